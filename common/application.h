@@ -1,0 +1,25 @@
+#pragma once
+
+// Start-up shared by every program: check that there is a display, set the application title,
+// create the main window, show it and run the event loop.
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class QApplication;
+class QWidget;
+
+namespace veltrane {
+
+// The folder of the running executable: every file a program reads or writes by a fixed name,
+// and every calculator the launcher starts, lies there.
+QString programDirectory();
+
+// Returns the exit code. `createWindow` runs after the QApplication exists; the window it
+// returns is shown unless `show` is false.
+int runProgram(int argc, char** argv, const QString& applicationTitle,
+               const std::function<std::unique_ptr<QWidget>()>& createWindow, bool show = true);
+
+} // namespace veltrane

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QStringList>
+
+class QWidget;
+
+namespace veltrane {
+
+// Modal boxes with one "OK" button; each entry of `lines` is one line of the message
+// (an empty entry is an empty line).
+void errorBox(QWidget* parent, const QStringList& lines);  // titled "Error", error icon
+void infoBox(QWidget* parent, const QStringList& lines);   // titled "Information", info icon
+void plainBox(QWidget* parent, const QStringList& lines);  // titled with the application name
+
+} // namespace veltrane

@@ -1,0 +1,288 @@
+#include "numbers.h"
+
+#include "arithmetic.h"
+
+#include <QLocale>
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <string>
+
+namespace veltrane {
+
+NumberFormat NumberFormat::fromLocale(const QLocale& locale)
+{
+    NumberFormat format{locale.decimalPoint(), locale.groupSeparator()};
+    if (locale.numberOptions().testFlag(QLocale::OmitGroupSeparator))
+        format.group.clear();
+    return format;
+}
+
+namespace {
+
+bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+
+int hexDigitValue(QChar c)
+{
+    if (isDigit(c))
+        return c.unicode() - u'0';
+    if (c >= u'a' && c <= u'f')
+        return c.unicode() - u'a' + 10;
+    if (c >= u'A' && c <= u'F')
+        return c.unicode() - u'A' + 10;
+    return -1;
+}
+
+qsizetype skipBlanks(const QString& text, qsizetype i)
+{
+    while (i < text.size() && text[i] == u' ')
+        ++i;
+    return i;
+}
+
+// The power of ten of the first significant digit of mantissa ("123.45" gives 2, ".001" gives
+// -3) plus the exponent: tells an overflow from an underflow when the conversion is out of range.
+long long decimalMagnitude(const std::string& mantissa, long long exponent)
+{
+    const auto point = mantissa.find('.');
+    const auto first = mantissa.find_first_not_of("0.");
+    if (first == std::string::npos)
+        return std::numeric_limits<long long>::min();
+    const long long integerEnd = point == std::string::npos ? mantissa.size() : point;
+    const long long position = static_cast<long long>(first);
+    return (position < integerEnd ? integerEnd - position - 1 : integerEnd - position) + exponent;
+}
+
+} // namespace
+
+std::optional<long double> parseRegionalDecimal(const QString& text, const NumberFormat& format)
+{
+    qsizetype i = skipBlanks(text, 0);
+    std::string ascii; // the number in the C form that from_chars reads
+    if (i < text.size() && (text[i] == u'+' || text[i] == u'-'))
+        ascii += text[i++].toLatin1();
+
+    std::string mantissa;
+    bool separatorSeen = false;
+    bool digitSeen = false;
+    while (i < text.size()) {
+        if (isDigit(text[i])) {
+            mantissa += text[i++].toLatin1();
+            digitSeen = true;
+        } else if (!separatorSeen && !format.decimal.isEmpty() &&
+                   QStringView(text).sliced(i).startsWith(format.decimal)) {
+            mantissa += '.';
+            i += format.decimal.size();
+            separatorSeen = true;
+        } else {
+            break;
+        }
+    }
+    if (!digitSeen && !separatorSeen)
+        return std::nullopt;
+    if (!digitSeen)
+        mantissa = "0"; // a lone separator reads as 0
+
+    long long exponent = 0;
+    if (i < text.size() && (text[i] == u'E' || text[i] == u'e')) {
+        ++i;
+        bool negative = false;
+        if (i < text.size() && (text[i] == u'+' || text[i] == u'-'))
+            negative = text[i++] == u'-';
+        if (i == text.size() || !isDigit(text[i]))
+            return std::nullopt;
+        constexpr long long saturation = 1'000'000'000'000LL; // far beyond any long double
+        while (i < text.size() && isDigit(text[i])) {
+            exponent = std::min(exponent * 10 + (text[i++].unicode() - u'0'), saturation);
+        }
+        if (negative)
+            exponent = -exponent;
+    }
+    if (skipBlanks(text, i) != text.size())
+        return std::nullopt;
+
+    ascii += mantissa;
+    ascii += 'e';
+    ascii += std::to_string(exponent);
+    long double value = 0;
+    const auto [end, error] =
+        std::from_chars(ascii.data(), ascii.data() + ascii.size(), value, std::chars_format::general);
+    if (error == std::errc::result_out_of_range) {
+        if (decimalMagnitude(mantissa, exponent) >= 0)
+            return std::nullopt;
+        return ascii.front() == '-' ? -0.0L : 0.0L;
+    }
+    if (error != std::errc() || end != ascii.data() + ascii.size())
+        return std::nullopt;
+    return value;
+}
+
+std::optional<std::int32_t> parseIntegerText(const QString& text)
+{
+    qsizetype i = skipBlanks(text, 0);
+    bool negative = false;
+    if (i < text.size() && (text[i] == u'+' || text[i] == u'-'))
+        negative = text[i++] == u'-';
+
+    int base = 10;
+    const QStringView rest = QStringView(text).sliced(i);
+    if (rest.startsWith(u'$') || rest.startsWith(u'x') || rest.startsWith(u'X')) {
+        base = 16;
+        i += 1;
+    } else if (rest.startsWith(u"0x") || rest.startsWith(u"0X")) {
+        base = 16;
+        i += 2;
+    }
+
+    constexpr std::int64_t ceiling = std::int64_t{1} << 33; // stops growth well past 32 bits
+    std::int64_t magnitude = 0;
+    const qsizetype firstDigit = i;
+    for (; i < text.size(); ++i) {
+        const int digit = base == 16 ? hexDigitValue(text[i]) : (isDigit(text[i]) ? text[i].unicode() - u'0' : -1);
+        if (digit < 0)
+            return std::nullopt;
+        magnitude = std::min(magnitude * base + digit, ceiling);
+    }
+    if (i == firstDigit)
+        return std::nullopt;
+    const std::int64_t value = negative ? -magnitude : magnitude;
+    if (value < std::numeric_limits<std::int32_t>::min() ||
+        value > std::numeric_limits<std::int32_t>::max())
+        return std::nullopt;
+    return static_cast<std::int32_t>(value);
+}
+
+long double readRegionalDecimal(const QString& text, const NumberFormat& format)
+{
+    if (const auto value = parseRegionalDecimal(text, format))
+        return *value;
+    throw CalculationFailure("not a decimal number");
+}
+
+std::int32_t readIntegerText(const QString& text)
+{
+    if (const auto value = parseIntegerText(text))
+        return *value;
+    throw CalculationFailure("not an integer");
+}
+
+namespace {
+
+// A magnitude as significant decimal digits: value = 0.d1d2d3... × 10^(exponent + 1).
+struct Digits {
+    std::string digits;
+    int exponent = 0; // power of ten of the first digit
+};
+
+// The 18 significant digits the display conversions start from, rounded to nearest.
+Digits eighteenDigits(long double magnitude)
+{
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.17Le", magnitude);
+    const std::string text(buffer); // "d.ddddddddddddddddde+XX"
+    const auto e = text.find('e');
+    Digits result;
+    result.digits = text.substr(0, 1) + text.substr(2, e - 2);
+    result.exponent = std::stoi(text.substr(e + 1));
+    return result;
+}
+
+// Keeps the first `keep` digits, the next one deciding: halves go away from zero.
+void roundAt(Digits& d, int keep)
+{
+    if (keep >= static_cast<int>(d.digits.size()))
+        return;
+    if (keep < 0) {
+        d.digits.clear();
+        return;
+    }
+    const bool up = d.digits[keep] >= '5';
+    d.digits.resize(keep);
+    if (!up)
+        return;
+    int i = keep - 1;
+    while (i >= 0 && d.digits[i] == '9')
+        d.digits[i--] = '0';
+    if (i >= 0) {
+        ++d.digits[i];
+    } else {
+        d.digits.insert(d.digits.begin(), '1');
+        ++d.exponent;
+    }
+}
+
+QString nonFiniteText(long double value)
+{
+    if (std::isnan(value))
+        return QStringLiteral("NAN");
+    return value < 0 ? QStringLiteral("-INF") : QStringLiteral("INF");
+}
+
+} // namespace
+
+QString generalNumberText(long double value, const NumberFormat& format)
+{
+    if (!std::isfinite(value))
+        return nonFiniteText(value);
+    if (value == 0)
+        return QStringLiteral("0");
+
+    constexpr int precision = 15;
+    Digits d = eighteenDigits(std::fabs(value));
+    roundAt(d, precision);
+    while (d.digits.size() > 1 && d.digits.back() == '0')
+        d.digits.pop_back();
+
+    const QString digits = QString::fromLatin1(d.digits);
+    const int integerDigits = d.exponent + 1;
+    QString text = value < 0 ? QStringLiteral("-") : QString();
+    if (integerDigits > precision || integerDigits < -3) {
+        text += digits.front();
+        if (digits.size() > 1)
+            text += format.decimal + digits.mid(1);
+        text += u'E';
+        if (d.exponent < 0)
+            text += u'-';
+        text += QString::number(std::abs(d.exponent));
+    } else if (integerDigits <= 0) {
+        text += u'0' + format.decimal + QString(-integerDigits, u'0') + digits;
+    } else if (digits.size() <= integerDigits) {
+        text += digits + QString(integerDigits - digits.size(), u'0');
+    } else {
+        text += digits.left(integerDigits) + format.decimal + digits.mid(integerDigits);
+    }
+    return text;
+}
+
+QString groupedTwoDecimalText(long double value, const NumberFormat& format)
+{
+    if (!std::isfinite(value))
+        return nonFiniteText(value);
+
+    Digits d = eighteenDigits(std::fabs(value));
+    roundAt(d, d.exponent + 3); // keep the digits down to hundredths
+    // The value in hundredths, as a digit string of at least three digits.
+    std::string hundredths = d.digits;
+    const int length = d.exponent + 3;
+    if (hundredths.empty())
+        hundredths = "0";
+    else if (static_cast<int>(hundredths.size()) < length)
+        hundredths.append(length - hundredths.size(), '0');
+    if (hundredths.size() < 3)
+        hundredths.insert(0, 3 - hundredths.size(), '0');
+
+    const bool zero = hundredths.find_first_not_of('0') == std::string::npos;
+    const QString integer = QString::fromLatin1(hundredths.substr(0, hundredths.size() - 2));
+    QString grouped;
+    for (qsizetype i = 0; i < integer.size(); ++i) {
+        if (i > 0 && (integer.size() - i) % 3 == 0)
+            grouped += format.group;
+        grouped += integer[i];
+    }
+    const QString sign = value < 0 && !zero ? QStringLiteral("-") : QString();
+    return sign + grouped + format.decimal + QString::fromLatin1(hundredths.substr(hundredths.size() - 2));
+}
+
+} // namespace veltrane

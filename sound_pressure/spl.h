@@ -1,0 +1,48 @@
+#pragma once
+
+// Sound pressure at the listener: the speaker's maximum SPL at 1 m (from sensitivity and
+// amplifier power, typed directly, or from the catalogue) less 20·log10(distance).
+
+#include "catalogue.h"
+
+#include "common/numbers.h"
+
+#include <QStringList>
+
+#include <cstdint>
+
+namespace ludvar {
+
+enum class SourceMode { Passive, Active, Catalogue };
+
+// What the window holds at the moment of calculation; spin fields already read by their rule.
+struct SplInputs {
+    SourceMode mode = SourceMode::Passive;
+    QString distanceText;
+    int sensitivity = 0;
+    int power = 0;
+    int activeSpl = 0;
+    qsizetype catalogueIndex = -1; // -1 when nothing is selected
+};
+
+// The values a calculation leaves behind, kept from one calculation to the next.
+struct SoundPressure {
+    double distance = 0;
+    std::int32_t sensitivity = 0;
+    std::int32_t power = 0;
+    std::int32_t maximumSpl = 0;
+    std::int32_t resultSpl = 0;
+
+    // Returns the result text ("100 дБ"). Throws CalculationFailure at the first failing step;
+    // the values assigned before it keep their new values.
+    QString calculate(const SplInputs& inputs, const Catalogue& catalogue,
+                      const veltrane::NumberFormat& format);
+};
+
+inline const QStringList splErrorText = {
+    QStringLiteral("Неправильно указаны исходные данные!"),
+    QStringLiteral("Дробные значения указываются в зависимости"),
+    QStringLiteral("от региональных настроек в системе."),
+};
+
+} // namespace ludvar

@@ -1,0 +1,53 @@
+#pragma once
+
+// The window of ludvar. The source mode decides which inputs can be edited; the calculate
+// button reads them, SoundPressure turns them into "N дБ" in Label6, or the error box says why not.
+
+#include "catalogue.h"
+#include "spl.h"
+
+#include "common/application.h"
+
+#include <QWidget>
+
+#include <memory>
+
+namespace Ui {
+class TForm1;
+}
+
+namespace ludvar {
+
+class TForm1 final : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TForm1(const QString& programDirectory = veltrane::programDirectory(),
+                    QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    Ui::TForm1& ui() { return *ui_; }
+
+    void RadioButton1Click();
+    void RadioButton2Click();
+    void RadioButton3Click();
+    void SpeedButton1Click();
+    void Label7Click();
+    void FormShow();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void setModeInputs(bool passive, bool active, bool catalogue);
+    SourceMode sourceMode() const;
+
+    std::unique_ptr<Ui::TForm1> ui_;
+    QString programDirectory_;
+    Catalogue catalogue_;
+    SoundPressure soundPressure_;
+    bool shown_ = false;
+};
+
+} // namespace ludvar
