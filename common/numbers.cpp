@@ -61,8 +61,11 @@ std::optional<long double> parseRegionalDecimal(const QString& text, const Numbe
 {
     qsizetype i = skipBlanks(text, 0);
     std::string ascii; // the number in the C form that from_chars reads
-    if (i < text.size() && (text[i] == u'+' || text[i] == u'-'))
-        ascii += text[i++].toLatin1();
+    if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) {
+        if (text[i] == u'-')
+            ascii += '-'; // from_chars takes no plus sign
+        ++i;
+    }
 
     std::string mantissa;
     bool separatorSeen = false;

@@ -36,7 +36,12 @@ int SpinField::value() const
 
 void SpinField::setValue(int value)
 {
-    lineEdit()->setText(QString::number(clamped(value)));
+    setText(QString::number(clamped(value)));
+}
+
+void SpinField::setText(const QString& text)
+{
+    lineEdit()->setText(text);
 }
 
 void SpinField::stepBy(int steps)

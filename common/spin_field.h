@@ -29,6 +29,7 @@ public:
 
     int value() const;
     void setValue(int value); // clamped to the range, the range set first
+    void setText(const QString& text); // as it is, unchecked, as if typed
 
     void stepBy(int steps) override;
     QValidator::State validate(QString& input, int& position) const override;

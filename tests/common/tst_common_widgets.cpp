@@ -1,0 +1,322 @@
+#include "common/application.h"
+#include "common/jpeg_image.h"
+#include "common/link_label.h"
+#include "common/message_boxes.h"
+#include "common/spin_field.h"
+#include "common/window_basics.h"
+
+#include "support/message_box_catcher.h"
+#include "support/typing.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QLocale>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace veltrane;
+using veltrane::testing::MessageBoxCatcher;
+using veltrane::testing::typeText;
+
+Q_DECLARE_METATYPE(QMessageBox::Icon)
+
+namespace {
+
+// A window with a spin field (75 to 120, at 91) and a line edit to take the focus from it.
+struct SpinFixture {
+    QWidget window;
+    SpinField* spin = new SpinField(&window);
+    QLineEdit* other = new QLineEdit(&window);
+
+    SpinFixture()
+    {
+        spin->setMinimum(75);
+        spin->setMaximum(120);
+        spin->setValue(91);
+        spin->setGeometry(0, 0, 60, 26);
+        other->setGeometry(0, 40, 60, 24);
+        window.show();
+        window.activateWindow();
+        if (!QTest::qWaitForWindowActive(&window))
+            qFatal("the test window did not become active");
+        spin->setFocus();
+    }
+    QString text() const { return spin->text(); }
+    void setText(const QString& text) { spin->setText(text); }
+};
+
+} // namespace
+
+class TestCommonWidgets final : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+
+    void spinFieldTyping_data();
+    void spinFieldTyping();
+    void spinFieldClampsWhenTheFocusLeaves_data();
+    void spinFieldClampsWhenTheFocusLeaves();
+    void spinFieldReadsWithoutClamping_data();
+    void spinFieldReadsWithoutClamping();
+    void spinFieldArrowsStayInRange_data();
+    void spinFieldArrowsStayInRange();
+
+    void linkLabelLooksAndClicks();
+
+    void windowBasics();
+
+    void messageBoxes_data();
+    void messageBoxes();
+
+    void jpegDecodes_data();
+    void jpegDecodes();
+    void jpegRejectsDamagedInput_data();
+    void jpegRejectsDamagedInput();
+
+    void programDirectoryIsTheExecutablesFolder();
+};
+
+void TestCommonWidgets::initTestCase()
+{
+    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+}
+
+void TestCommonWidgets::spinFieldTyping_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("rejected");
+
+    QTest::newRow("digits") << "5" << "915" << 0;
+    QTest::newRow("signs") << "+-" << "91+-" << 0;
+    QTest::newRow("regional separator") << ",5" << "91,5" << 0;
+    QTest::newRow("a letter beeps and changes nothing") << "a" << "91" << 1;
+    QTest::newRow("Cyrillic letter") << "ж" << "91" << 1;
+    QTest::newRow("point is not the separator here") << "." << "91" << 1;
+    QTest::newRow("blank") << " " << "91" << 1;
+    QTest::newRow("letters between digits") << "1x2" << "9112" << 1;
+}
+
+void TestCommonWidgets::spinFieldTyping()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, text);
+    QFETCH(int, rejected);
+    SpinFixture f;
+    QSignalSpy beeps(f.spin, &SpinField::inputRejected);
+    QTest::keyClick(f.spin, Qt::Key_End);
+    typeText(f.spin, typed);
+    QCOMPARE(f.text(), text);
+    QCOMPARE(beeps.count(), rejected);
+}
+
+void TestCommonWidgets::spinFieldClampsWhenTheFocusLeaves_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("after");
+
+    QTest::newRow("above the range") << "130" << "120";
+    QTest::newRow("below the range") << "5" << "75";
+    QTest::newRow("inside the range stays") << "100" << "100";
+    QTest::newRow("not a number stays as typed") << "91,5" << "91,5";
+    QTest::newRow("far above the 32-bit range reads as the minimum") << "99999999999" << "99999999999";
+    QTest::newRow("negative") << "-3" << "75";
+}
+
+void TestCommonWidgets::spinFieldClampsWhenTheFocusLeaves()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, after);
+    SpinFixture f;
+    f.spin->selectAll();
+    typeText(f.spin, typed);
+    QCOMPARE(f.text(), typed);
+    f.other->setFocus();
+    QTRY_VERIFY(f.other->hasFocus());
+    QCOMPARE(f.text(), after);
+}
+
+void TestCommonWidgets::spinFieldReadsWithoutClamping_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("value");
+
+    QTest::newRow("typed 500, focus not yet left") << "500" << 500;
+    QTest::newRow("a fraction reads as the minimum") << "91,5" << 75;
+    QTest::newRow("empty reads as the minimum") << "" << 75;
+    QTest::newRow("lone sign reads as the minimum") << "-" << 75;
+    QTest::newRow("hexadecimal is an integer text") << "$64" << 100;
+    QTest::newRow("negative") << "-40" << -40;
+}
+
+void TestCommonWidgets::spinFieldReadsWithoutClamping()
+{
+    QFETCH(QString, text);
+    QFETCH(int, value);
+    SpinFixture f;
+    f.setText(text);
+    QCOMPARE(f.spin->value(), value);
+}
+
+void TestCommonWidgets::spinFieldArrowsStayInRange_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("after");
+
+    QTest::newRow("up") << "91" << int(Qt::Key_Up) << "92";
+    QTest::newRow("down") << "91" << int(Qt::Key_Down) << "90";
+    QTest::newRow("up at the maximum") << "120" << int(Qt::Key_Up) << "120";
+    QTest::newRow("down at the minimum") << "75" << int(Qt::Key_Down) << "75";
+    QTest::newRow("up from beyond the range") << "500" << int(Qt::Key_Up) << "120";
+    QTest::newRow("up from a text that is no number") << "91,5" << int(Qt::Key_Up) << "76";
+}
+
+void TestCommonWidgets::spinFieldArrowsStayInRange()
+{
+    QFETCH(QString, start);
+    QFETCH(int, key);
+    QFETCH(QString, after);
+    SpinFixture f;
+    f.setText(start);
+    QTest::keyClick(f.spin, Qt::Key(key));
+    QCOMPARE(f.text(), after);
+}
+
+void TestCommonWidgets::linkLabelLooksAndClicks()
+{
+    QWidget window;
+    setUpWindow(&window, {200, 100});
+    auto* link = new LinkLabel(&window);
+    link->setText(QStringLiteral("Что это?"));
+    link->setGeometry(10, 10, 80, 16);
+    window.show();
+
+    QCOMPARE(link->font().pixelSize(), 13);
+    QVERIFY(link->font().bold());
+    QVERIFY(link->font().underline());
+    QCOMPARE(link->palette().color(QPalette::WindowText), QColor(Qt::blue));
+    QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
+    QCOMPARE(link->focusPolicy(), Qt::NoFocus);
+
+    QSignalSpy clicks(link, &LinkLabel::clicked);
+    QTest::mouseClick(link, Qt::LeftButton);
+    QCOMPARE(clicks.count(), 1);
+    QTest::mouseClick(link, Qt::RightButton);
+    QCOMPARE(clicks.count(), 1);
+}
+
+void TestCommonWidgets::windowBasics()
+{
+    QWidget window;
+    setUpWindow(&window, {282, 386});
+    centreOnScreen(&window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    QCOMPARE(window.size(), QSize(282, 386));
+    QCOMPARE(window.minimumSize(), window.maximumSize());
+    const Qt::WindowFlags flags = window.windowFlags();
+    QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+    QCOMPARE(window.palette().color(QPalette::Window), QColor(Qt::white));
+    QVERIFY(window.autoFillBackground());
+    QCOMPARE(window.font().pixelSize(), 13);
+    QVERIFY(window.font().bold());
+    QVERIFY(window.font().families().contains(QStringLiteral("Liberation Sans")));
+
+    // Placed before the frame is known: a frame of a few pixels may shift it that much.
+    const QPoint offset = window.frameGeometry().center() - window.screen()->availableGeometry().center();
+    QVERIFY2(offset.manhattanLength() <= 4, qPrintable(QStringLiteral("off by %1,%2").arg(offset.x()).arg(offset.y())));
+}
+
+void TestCommonWidgets::messageBoxes_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QMessageBox::Icon>("icon");
+
+    QTest::newRow("error box") << 0 << "Error" << QMessageBox::Critical;
+    QTest::newRow("info box") << 1 << "Information" << QMessageBox::Information;
+    QTest::newRow("plain box") << 2 << "nodra ver. 1.0" << QMessageBox::NoIcon;
+}
+
+void TestCommonWidgets::messageBoxes()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, title);
+    QFETCH(QMessageBox::Icon, icon);
+    QCoreApplication::setApplicationName(QStringLiteral("nodra ver. 1.0"));
+    const QStringList lines = {QStringLiteral("Ошибка # 01"), QStringLiteral("Первая строка"), QString(),
+                               QStringLiteral("<b>не разметка</b>")};
+    QWidget parent;
+    parent.show();
+    MessageBoxCatcher catcher;
+    switch (kind) {
+    case 0: errorBox(&parent, lines); break;
+    case 1: infoBox(&parent, lines); break;
+    default: plainBox(&parent, lines); break;
+    }
+    const auto box = catcher.single();
+    QCOMPARE(box.title, title);
+    QCOMPARE(box.icon, icon);
+    QCOMPARE(box.lines(), lines);
+    QCOMPARE(box.buttons, QStringList{QStringLiteral("OK")});
+}
+
+void TestCommonWidgets::jpegDecodes_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::newRow("progressive") << "red_blue_progressive.jpg";
+    QTest::newRow("baseline") << "red_blue_baseline.jpg";
+}
+
+void TestCommonWidgets::jpegDecodes()
+{
+    QFETCH(QString, file);
+    const QImage image = loadJpeg(QStringLiteral(TEST_DATA_DIR "/") + file);
+    QCOMPARE(image.size(), QSize(32, 16));
+    const QColor left = image.pixelColor(4, 8);
+    const QColor right = image.pixelColor(28, 8);
+    QVERIFY2(left.red() > 200 && left.blue() < 60, qPrintable(left.name()));
+    QVERIFY2(right.blue() > 200 && right.red() < 60, qPrintable(right.name()));
+}
+
+void TestCommonWidgets::jpegRejectsDamagedInput_data()
+{
+    QFile file(QStringLiteral(TEST_DATA_DIR "/red_blue_progressive.jpg"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray jpeg = file.readAll();
+
+    QTest::addColumn<QByteArray>("data");
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("not a JPEG") << QByteArray("GIF89a, or anything else");
+    QTest::newRow("start marker only") << jpeg.left(2);
+    QTest::newRow("cut inside the header") << jpeg.left(40);
+    QByteArray notStarted = jpeg;
+    notStarted[1] = '\x00'; // the start-of-image marker
+    QTest::newRow("damaged start marker") << notStarted;
+    QByteArray noWidth = jpeg;
+    const qsizetype frame = noWidth.indexOf("\xFF\xC2"); // progressive frame header
+    QVERIFY(frame > 0);
+    noWidth[frame + 7] = noWidth[frame + 8] = '\x00';
+    QTest::newRow("zero width") << noWidth;
+}
+
+void TestCommonWidgets::jpegRejectsDamagedInput()
+{
+    QFETCH(QByteArray, data);
+    QVERIFY(decodeJpeg(data).isNull());
+}
+
+void TestCommonWidgets::programDirectoryIsTheExecutablesFolder()
+{
+    QCOMPARE(programDirectory(), QFileInfo(QCoreApplication::applicationFilePath()).absolutePath());
+}
+
+QTEST_MAIN(TestCommonWidgets)
+#include "tst_common_widgets.moc"

@@ -1,0 +1,324 @@
+#include "common/arithmetic.h"
+#include "common/numbers.h"
+
+#include <QLocale>
+#include <QTest>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+
+using namespace veltrane;
+
+namespace {
+const NumberFormat russian{QStringLiteral(","), QStringLiteral("\u00A0")};
+const NumberFormat english{QStringLiteral("."), QStringLiteral(",")};
+const NumberFormat ungrouped{QStringLiteral(","), QString()};
+} // namespace
+
+Q_DECLARE_METATYPE(veltrane::NumberFormat)
+Q_DECLARE_METATYPE(long double)
+Q_DECLARE_METATYPE(std::function<long double()>)
+
+class TestNumbers final : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void numberFormatFromLocale();
+
+    void regionalDecimal_data();
+    void regionalDecimal();
+
+    void integerText_data();
+    void integerText();
+
+    void halfEvenRounding_data();
+    void halfEvenRounding();
+
+    void arithmeticFaults_data();
+    void arithmeticFaults();
+
+    void generalNumberText_data();
+    void generalNumberText();
+
+    void groupedTwoDecimalText_data();
+    void groupedTwoDecimalText();
+};
+
+void TestNumbers::numberFormatFromLocale()
+{
+    const NumberFormat ru = NumberFormat::fromLocale(QLocale(QLocale::Russian, QLocale::Russia));
+    QCOMPARE(ru.decimal, QStringLiteral(","));
+    QCOMPARE(ru.group, QStringLiteral("\u00A0"));
+    const NumberFormat us = NumberFormat::fromLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+    QCOMPARE(us.decimal, QStringLiteral("."));
+    QCOMPARE(us.group, QStringLiteral(","));
+    QLocale omitting(QLocale::English, QLocale::UnitedStates);
+    omitting.setNumberOptions(QLocale::OmitGroupSeparator);
+    QVERIFY(NumberFormat::fromLocale(omitting).group.isEmpty());
+}
+
+void TestNumbers::regionalDecimal_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<NumberFormat>("format");
+    QTest::addColumn<bool>("valid");
+    QTest::addColumn<long double>("value");
+
+    auto ok = [](const char* name, const QString& text, const NumberFormat& format, long double value) {
+        QTest::newRow(name) << text << format << true << value;
+    };
+    auto bad = [](const char* name, const QString& text, const NumberFormat& format) {
+        QTest::newRow(name) << text << format << false << 0.0L;
+    };
+    ok("comma fraction", "3,5", russian, 3.5L);
+    ok("point fraction with point separator", "3.5", english, 3.5L);
+    ok("exponent", "3,5E0", russian, 3.5L);
+    ok("lower-case exponent with sign", "2,5e+2", russian, 250.0L);
+    ok("negative exponent", "125E-3", russian, 0.125L);
+    ok("blanks around and sign", "  -2,5  ", russian, -2.5L);
+    ok("plus sign", "+7", russian, 7.0L);
+    ok("leading separator", ",5", russian, 0.5L);
+    ok("trailing separator", "5,", russian, 5.0L);
+    ok("lone separator reads as 0", ",", russian, 0.0L);
+    ok("signed lone separator", "-,", russian, 0.0L);
+    ok("separator and exponent only", ",E5", russian, 0.0L);
+    ok("decimal tenth is the nearest long double", "0,1", russian, 0.1L);
+    ok("inside the long double range", "1E4000", russian, 1E4000L);
+    ok("too small reads as 0", "1E-5000", russian, 0.0L);
+    ok("too small, many digits", "0," + QString(6000, u'0') + "1", russian, 0.0L);
+    bad("point where the separator is a comma", "3.5", russian);
+    bad("comma where the separator is a point", "3,5", english);
+    bad("group separator", "1\u00A0000", russian);
+    bad("blank inside", "1 000", russian);
+    bad("two separators", "1,2,3", russian);
+    bad("empty", "", russian);
+    bad("blanks only", "   ", russian);
+    bad("lone minus", "-", russian);
+    bad("lone plus", "+", russian);
+    bad("exponent without digits", "1E", russian);
+    bad("exponent sign without digits", "1E+", russian);
+    bad("exponent without mantissa", "E5", russian);
+    bad("letters", "abc", russian);
+    bad("trailing letter", "3,5m", russian);
+    bad("tab is not a blank", "\t1", russian);
+    bad("non-ASCII digit", "\u0663", russian);
+    bad("beyond the long double range", "1E5000", russian);
+    bad("negative beyond the range", "-1E5000", russian);
+    bad("thousands of digits", QString(6000, u'9'), russian);
+    bad("huge exponent", "1E999999999999999999999999", russian);
+}
+
+void TestNumbers::regionalDecimal()
+{
+    QFETCH(QString, text);
+    QFETCH(NumberFormat, format);
+    QFETCH(bool, valid);
+    QFETCH(long double, value);
+    const auto parsed = parseRegionalDecimal(text, format);
+    QCOMPARE(parsed.has_value(), valid);
+    if (valid)
+        QVERIFY2(*parsed == value, qPrintable(QString::number(double(*parsed), 'g', 17)));
+    else
+        QVERIFY_THROWS_EXCEPTION(CalculationFailure, readRegionalDecimal(text, format));
+}
+
+void TestNumbers::integerText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("valid");
+    QTest::addColumn<int>("value");
+
+    auto ok = [](const char* name, const QString& text, int value) {
+        QTest::newRow(name) << text << true << value;
+    };
+    auto bad = [](const char* name, const QString& text) { QTest::newRow(name) << text << false << 0; };
+    ok("decimal", "118", 118);
+    ok("leading blanks", "  42", 42);
+    ok("negative", "-17", -17);
+    ok("plus", "+5", 5);
+    ok("leading zeros", "000000000000000000000123", 123);
+    ok("dollar hex", "$3E8", 1000);
+    ok("0x hex", "0x10", 16);
+    ok("0X hex mixed case", "0X1f", 31);
+    ok("x hex", "x10", 16);
+    ok("X hex", "Xff", 255);
+    ok("negative hex", "-$10", -16);
+    ok("largest", "2147483647", 2147483647);
+    ok("smallest", "-2147483648", std::numeric_limits<int>::min());
+    ok("largest hex", "$7FFFFFFF", 2147483647);
+    bad("empty", "");
+    bad("blanks only", "   ");
+    bad("lone minus", "-");
+    bad("trailing blank", "42 ");
+    bad("fraction", "91,5");
+    bad("two values", "1;2");
+    bad("exponent", "1e3");
+    bad("prefix without digits", "$");
+    bad("0x without digits", "0x");
+    bad("hex digit in decimal", "12a");
+    bad("not a hex digit", "$g");
+    bad("one past the largest", "2147483648");
+    bad("one past the smallest", "-2147483649");
+    bad("hex beyond the signed range", "$FFFFFFFF");
+    bad("thousands of digits", QString(5000, u'9'));
+    bad("Cyrillic letters", "сто");
+}
+
+void TestNumbers::integerText()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, valid);
+    QFETCH(int, value);
+    const auto parsed = parseIntegerText(text);
+    QCOMPARE(parsed.has_value(), valid);
+    if (valid)
+        QCOMPARE(*parsed, value);
+    else
+        QVERIFY_THROWS_EXCEPTION(CalculationFailure, readIntegerText(text));
+}
+
+void TestNumbers::halfEvenRounding_data()
+{
+    QTest::addColumn<long double>("value");
+    QTest::addColumn<bool>("valid");
+    QTest::addColumn<qint64>("rounded");
+
+    QTest::newRow("2.5 to 2") << 2.5L << true << qint64(2);
+    QTest::newRow("3.5 to 4") << 3.5L << true << qint64(4);
+    QTest::newRow("-2.5 to -2") << -2.5L << true << qint64(-2);
+    QTest::newRow("-3.5 to -4") << -3.5L << true << qint64(-4);
+    QTest::newRow("0.5 to 0") << 0.5L << true << qint64(0);
+    QTest::newRow("below a half") << 10.49L << true << qint64(10);
+    QTest::newRow("above a half") << 10.88L << true << qint64(11);
+    QTest::newRow("negative above a half") << -10.88L << true << qint64(-11);
+    QTest::newRow("largest int64") << 9223372036854775807.0L << true
+                                   << std::numeric_limits<qint64>::max();
+    QTest::newRow("smallest int64") << -9223372036854775808.0L << true
+                                    << std::numeric_limits<qint64>::min();
+    QTest::newRow("2^63 is out of range") << 9223372036854775808.0L << false << qint64(0);
+    QTest::newRow("far out of range") << 1E30L << false << qint64(0);
+    QTest::newRow("infinity") << std::numeric_limits<long double>::infinity() << false << qint64(0);
+    QTest::newRow("NaN") << std::numeric_limits<long double>::quiet_NaN() << false << qint64(0);
+}
+
+void TestNumbers::halfEvenRounding()
+{
+    QFETCH(long double, value);
+    QFETCH(bool, valid);
+    QFETCH(qint64, rounded);
+    if (valid)
+        QCOMPARE(arith::roundHalfEven(value), rounded);
+    else
+        QVERIFY_THROWS_EXCEPTION(CalculationFailure, arith::roundHalfEven(value));
+}
+
+void TestNumbers::arithmeticFaults_data()
+{
+    QTest::addColumn<std::function<long double()>>("operation");
+    QTest::addColumn<bool>("faults");
+    QTest::addColumn<long double>("result");
+
+    using F = std::function<long double()>;
+    QTest::newRow("log10 of 100") << F([] { return arith::log10(100); }) << false << 2.0L;
+    QTest::newRow("log10 of 0") << F([] { return arith::log10(0); }) << true << 0.0L;
+    QTest::newRow("log10 of -2") << F([] { return arith::log10(-2); }) << true << 0.0L;
+    QTest::newRow("1 / 4") << F([] { return arith::divide(1, 4); }) << false << 0.25L;
+    QTest::newRow("1 / 0") << F([] { return arith::divide(1, 0); }) << true << 0.0L;
+    QTest::newRow("0 / 0") << F([] { return arith::divide(0, 0); }) << true << 0.0L;
+    QTest::newRow("quotient overflows") << F([] { return arith::divide(1E4000L, 1E-4000L); }) << true << 0.0L;
+    QTest::newRow("sqrt of 0.25") << F([] { return arith::sqrt(0.25L); }) << false << 0.5L;
+    QTest::newRow("sqrt of -1") << F([] { return arith::sqrt(-1); }) << true << 0.0L;
+    QTest::newRow("product overflows") << F([] { return arith::finite(1E4000L * 1E4000L); }) << true << 0.0L;
+    QTest::newRow("double holds 1E300") << F([] { return arith::toDouble(1E300L); }) << false << static_cast<long double>(1E300);
+    QTest::newRow("double cannot hold 1E400") << F([] { return arith::toDouble(1E400L); }) << true << 0.0L;
+    QTest::newRow("double cannot hold -1E400") << F([] { return arith::toDouble(-1E400L); }) << true << 0.0L;
+    QTest::newRow("int32 holds its largest")
+        << F([] { return arith::toInt32(2147483647); }) << false << 2147483647.0L;
+    QTest::newRow("int32 cannot hold 2^31") << F([] { return arith::toInt32(2147483648LL); }) << true << 0.0L;
+    QTest::newRow("int32 cannot hold -2^31-1") << F([] { return arith::toInt32(-2147483649LL); }) << true << 0.0L;
+}
+
+void TestNumbers::arithmeticFaults()
+{
+    QFETCH(std::function<long double()>, operation);
+    QFETCH(bool, faults);
+    QFETCH(long double, result);
+    if (faults)
+        QVERIFY_THROWS_EXCEPTION(CalculationFailure, operation());
+    else
+        QVERIFY(operation() == result);
+}
+
+void TestNumbers::generalNumberText_data()
+{
+    QTest::addColumn<long double>("value");
+    QTest::addColumn<NumberFormat>("format");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("Q of 2.72") << 2.72L << russian << "2,72";
+    QTest::newRow("Q stored as a double") << static_cast<long double>(0.67) << russian << "0,67";
+    QTest::newRow("negative") << -0.1L << russian << "-0,1";
+    QTest::newRow("zero") << 0.0L << russian << "0";
+    QTest::newRow("whole number") << 1000.0L << russian << "1000";
+    QTest::newRow("point separator") << 12.5L << english << "12.5";
+    QTest::newRow("double sum rounds at 15 digits") << static_cast<long double>(0.1 + 0.2) << russian << "0,3";
+    QTest::newRow("a third") << 1.0L / 3 << russian << "0,333333333333333";
+    QTest::newRow("two thirds round up") << 2.0L / 3 << russian << "0,666666666666667";
+    QTest::newRow("half at the 16th digit goes away from zero")
+        << 1.000000000000005L << russian << "1,00000000000001";
+    QTest::newRow("negative half goes away from zero")
+        << -1.000000000000005L << russian << "-1,00000000000001";
+    QTest::newRow("smallest fixed") << 0.0001L << russian << "0,0001";
+    QTest::newRow("below 0.0001 is scientific") << 0.00001L << russian << "1E-5";
+    QTest::newRow("negative scientific with fraction") << -1.5E-7L << russian << "-1,5E-7";
+    QTest::newRow("largest fixed") << 999999999999999.0L << russian << "999999999999999";
+    QTest::newRow("10^15 is scientific") << 1E15L << russian << "1E15";
+    QTest::newRow("rounding up reaches 10^15") << 999999999999999.5L << russian << "1E15";
+    QTest::newRow("large with fraction") << 1.5E20L << russian << "1,5E20";
+    QTest::newRow("17 digits") << 123456789012345678.0L << russian << "1,23456789012346E17";
+    QTest::newRow("beyond the double range") << 1E4000L << russian << "1E4000";
+}
+
+void TestNumbers::generalNumberText()
+{
+    QFETCH(long double, value);
+    QFETCH(NumberFormat, format);
+    QFETCH(QString, text);
+    QCOMPARE(veltrane::generalNumberText(value, format), text);
+}
+
+void TestNumbers::groupedTwoDecimalText_data()
+{
+    QTest::addColumn<long double>("value");
+    QTest::addColumn<NumberFormat>("format");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("spacing 2.94") << 2.1L * 1.4L << russian << "2,94";
+    QTest::newRow("half a hundredth goes up") << 3.125L << russian << "3,13";
+    QTest::newRow("negative half goes away from zero") << -3.125L << russian << "-3,13";
+    QTest::newRow("trailing zero kept") << 4.2L << russian << "4,20";
+    QTest::newRow("zero") << 0.0L << russian << "0,00";
+    QTest::newRow("negative that rounds to zero has no sign") << -0.001L << russian << "0,00";
+    QTest::newRow("rounds up to a hundredth") << 0.005L << russian << "0,01";
+    QTest::newRow("18 digits first, then hundredths") << 2.675L << russian << "2,68";
+    QTest::newRow("rounding carries into the thousands") << 999.999L << russian << "1\u00A0000,00";
+    QTest::newRow("thousands grouped") << 1000.0L << russian << "1\u00A0000,00";
+    QTest::newRow("millions grouped") << 1234567.891L << russian << "1\u00A0234\u00A0567,89";
+    QTest::newRow("negative grouped") << -1234.5L << russian << "-1\u00A0234,50";
+    QTest::newRow("no group separator") << 1234567.0L << ungrouped << "1234567,00";
+    QTest::newRow("English separators") << 1234.5L << english << "1,234.50";
+    QTest::newRow("beyond 18 digits padded with zeros")
+        << 1E20L << ungrouped << "100000000000000000000,00";
+}
+
+void TestNumbers::groupedTwoDecimalText()
+{
+    QFETCH(long double, value);
+    QFETCH(NumberFormat, format);
+    QFETCH(QString, text);
+    QCOMPARE(veltrane::groupedTwoDecimalText(value, format), text);
+}
+
+QTEST_GUILESS_MAIN(TestNumbers)
+#include "tst_numbers.moc"

@@ -1,0 +1,38 @@
+#pragma once
+
+// Answers the real modal message boxes a test provokes: each box that opens while the catcher
+// lives is recorded (title, icon, text, buttons) and closed with its OK button.
+
+#include <QList>
+#include <QMessageBox>
+#include <QObject>
+#include <QTimer>
+
+namespace veltrane::testing {
+
+struct CaughtBox {
+    QString title;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QString text;
+    QStringList buttons;
+
+    QStringList lines() const { return text.split(u'\n'); }
+};
+
+class MessageBoxCatcher final : public QObject {
+public:
+    MessageBoxCatcher();
+
+    const QList<CaughtBox>& boxes() const { return boxes_; }
+    qsizetype count() const { return boxes_.size(); }
+    // The only box caught; fails the current test when there was not exactly one.
+    CaughtBox single() const;
+
+private:
+    void answerOpenBox();
+
+    QTimer poll_;
+    QList<CaughtBox> boxes_;
+};
+
+} // namespace veltrane::testing
