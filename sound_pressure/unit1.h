@@ -26,8 +26,6 @@ public:
                     QWidget* parent = nullptr);
     ~TForm1() override;
 
-    Ui::TForm1& ui() { return *ui_; }
-
     void RadioButton1Click();
     void RadioButton2Click();
     void RadioButton3Click();

@@ -1,0 +1,561 @@
+#include "spl.h"
+#include "unit1.h"
+
+#include "common/link_label.h"
+#include "common/spin_field.h"
+
+#include "support/message_box_catcher.h"
+#include "support/typing.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRandomGenerator>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace veltrane;
+using veltrane::testing::CaughtBox;
+using veltrane::testing::MessageBoxCatcher;
+using veltrane::testing::typeText;
+
+namespace {
+
+const QByteArray exampleCatalogue = "Вега;118\r\n\r\nБорей;95\r\nДвойная;1;2\r\n";
+
+// A ludvar window over a temporary program folder holding `catalogue` as "speakers.db"
+// (none when it is null), shown and active, its start-up boxes answered and kept.
+class Ludvar {
+public:
+    explicit Ludvar(const QByteArray& catalogue = exampleCatalogue)
+    {
+        if (!catalogue.isNull()) {
+            QFile file(dir_.filePath(QStringLiteral("speakers.db")));
+            if (!file.open(QIODevice::WriteOnly) || file.write(catalogue) != catalogue.size())
+                qFatal("cannot write the catalogue");
+        }
+        MessageBoxCatcher startup;
+        form = std::make_unique<ludvar::TForm1>(dir_.path());
+        form->show();
+        form->activateWindow();
+        if (!QTest::qWaitForWindowActive(form.get()))
+            qFatal("the window did not become active");
+        startupBoxes = startup.boxes();
+    }
+
+    template <typename T = QWidget> T* get(const char* name) const
+    {
+        T* widget = form->findChild<T*>(QString::fromLatin1(name));
+        if (!widget)
+            qFatal("no control %s", name);
+        return widget;
+    }
+    QString result() const { return get<QLabel>("Label6")->text(); }
+
+    void setDistance(const QString& text)
+    {
+        auto* edit = get<QLineEdit>("Edit1");
+        edit->setFocus();
+        edit->selectAll();
+        typeText(edit, text);
+    }
+    // Types into a spin field, leaving the focus there.
+    void typeInto(const char* spin, const QString& text)
+    {
+        auto* field = get<SpinField>(spin);
+        field->setFocus();
+        field->selectAll();
+        typeText(field, text);
+    }
+    // Clicks the round indicator, as a user would (the button's far right is no click target).
+    void choose(const char* radio)
+    {
+        auto* button = get<QRadioButton>(radio);
+        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
+    }
+    // Presses the calculate button and returns the boxes it opened.
+    QList<CaughtBox> calculate()
+    {
+        MessageBoxCatcher catcher;
+        QTest::mouseClick(get<QPushButton>("SpeedButton1"), Qt::LeftButton);
+        return catcher.boxes();
+    }
+
+    std::unique_ptr<ludvar::TForm1> form;
+    QList<CaughtBox> startupBoxes;
+
+private:
+    QTemporaryDir dir_;
+};
+
+QByteArray catalogueOfLines(int count)
+{
+    QByteArray bytes;
+    bytes.reserve(count * 16);
+    for (int i = 0; i < count; ++i)
+        bytes += "Колонка " + QByteArray::number(i) + ";" + QByteArray::number(80 + i % 40) + "\r\n";
+    return bytes;
+}
+
+} // namespace
+
+class TestSoundPressureWindow final : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+
+    void controlsAtTheirPlaces_data();
+    void controlsAtTheirPlaces();
+    void startState();
+    void modeButtonsEnableTheirInputs_data();
+    void modeButtonsEnableTheirInputs();
+    void tabOrderSkipsWhatCannotBeEdited_data();
+    void tabOrderSkipsWhatCannotBeEdited();
+
+    void calculates_data();
+    void calculates();
+    void failureShowsTheErrorBoxAndKeepsTheResult_data();
+    void failureShowsTheErrorBoxAndKeepsTheResult();
+
+    void catalogueFillsTheDropDown_data();
+    void catalogueFillsTheDropDown();
+    void emptyCatalogueSelectsNothingAndFails();
+    void missingCatalogueHidesCatalogueMode();
+    void bigAndBrokenCataloguesLoad_data();
+    void bigAndBrokenCataloguesLoad();
+
+    void spinFieldsInTheWindow();
+    void pointSeparatorSystem();
+    void whatIsThisLinkExplains();
+    void closing();
+    void startsWithoutDisplayWithAPlainMessage();
+};
+
+void TestSoundPressureWindow::init()
+{
+    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+}
+
+void TestSoundPressureWindow::controlsAtTheirPlaces_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("parent");
+    QTest::addColumn<QRect>("place");
+    QTest::addColumn<QString>("text");
+
+    auto control = [](const char* name, const char* parent, QRect place, const QString& text) {
+        QTest::newRow(name) << name << parent << place << text;
+    };
+    control("GroupBox1", "Form1", {8, 8, 265, 209}, " Исходные данные ");
+    control("RadioButton1", "GroupBox1", {8, 24, 145, 17}, "Пассивная АС");
+    control("Label1", "GroupBox1", {24, 48, 139, 16}, "Чувствительность");
+    control("SpinEdit1", "GroupBox1", {200, 40, 57, 26}, "91");
+    control("Label2", "GroupBox1", {24, 64, 156, 16}, "Мощность усилителя");
+    control("SpinEdit2", "GroupBox1", {200, 64, 57, 26}, "100");
+    control("RadioButton2", "GroupBox1", {8, 96, 249, 17}, "Активная АС");
+    control("Label3", "GroupBox1", {24, 120, 149, 16}, "Звуковое давление");
+    control("SpinEdit3", "GroupBox1", {200, 112, 57, 26}, "116");
+    control("RadioButton3", "GroupBox1", {8, 152, 193, 17}, "Выбрать АС из списка");
+    control("ComboBox1", "GroupBox1", {24, 176, 233, 24}, "Вега");
+    control("Label7", "GroupBox1", {192, 8, 66, 16}, "Что это?");
+    control("Image1", "Form1", {8, 214, 270, 139}, "");
+    control("Label5", "Form1", {112, 222, 45, 16}, "SPL = ");
+    control("Label6", "Form1", {160, 222, 48, 16}, "??? дБ");
+    control("Label4", "Form1", {16, 334, 193, 16}, "Расстояние до слушателя");
+    control("Edit1", "Form1", {224, 334, 49, 24}, "3,5");
+    control("SpeedButton1", "Form1", {8, 358, 265, 22}, ">>> Рассчитать <<<");
+}
+
+void TestSoundPressureWindow::controlsAtTheirPlaces()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, parent);
+    QFETCH(QRect, place);
+    QFETCH(QString, text);
+    Ludvar ludvar;
+    const QWidget* control = ludvar.form->findChild<QWidget*>(name);
+    QVERIFY(control);
+    QCOMPARE(control->parentWidget()->objectName(), parent);
+    QCOMPARE(control->geometry(), place);
+    QVERIFY(control->isVisible());
+    QString shown;
+    if (auto* group = qobject_cast<const QGroupBox*>(control))
+        shown = group->title();
+    else if (auto* combo = qobject_cast<const QComboBox*>(control))
+        shown = combo->currentText();
+    else if (auto* spin = qobject_cast<const SpinField*>(control))
+        shown = spin->text();
+    else
+        shown = control->property("text").toString();
+    QCOMPARE(shown, text);
+}
+
+void TestSoundPressureWindow::startState()
+{
+    Ludvar ludvar;
+    QVERIFY(ludvar.startupBoxes.isEmpty());
+    QCOMPARE(ludvar.form->windowTitle(), "Звуковое давление в точке");
+    QCOMPARE(ludvar.form->size(), QSize(282, 386));
+    QVERIFY(!ludvar.form->windowIcon().isNull());
+
+    QVERIFY(ludvar.get<QRadioButton>("RadioButton1")->isChecked());
+    QVERIFY(ludvar.get<QRadioButton>("RadioButton3")->isVisible());
+    const auto* spin1 = ludvar.get<SpinField>("SpinEdit1");
+    QCOMPARE(std::pair(spin1->minimum(), spin1->maximum()), std::pair(75, 120));
+    const auto* spin2 = ludvar.get<SpinField>("SpinEdit2");
+    QCOMPARE(std::pair(spin2->minimum(), spin2->maximum()), std::pair(1, 5000));
+    const auto* spin3 = ludvar.get<SpinField>("SpinEdit3");
+    QCOMPARE(std::pair(spin3->minimum(), spin3->maximum()), std::pair(1, 200));
+    QCOMPARE(ludvar.get<QComboBox>("ComboBox1")->maxVisibleItems(), 11);
+    QCOMPARE(ludvar.get<QComboBox>("ComboBox1")->isEditable(), false);
+
+    for (const char* red : {"Label5", "Label6"}) {
+        QCOMPARE(ludvar.get<QLabel>(red)->palette().color(QPalette::WindowText), QColor(Qt::red));
+        QVERIFY(ludvar.get<QLabel>(red)->font().bold());
+    }
+    QVERIFY(qobject_cast<LinkLabel*>(ludvar.get("Label7")));
+    QCOMPARE(ludvar.get<QPushButton>("SpeedButton1")->focusPolicy(), Qt::NoFocus);
+    QVERIFY(ludvar.get<QPushButton>("SpeedButton1")->isFlat());
+
+    // The picture is decoded and lies under the result and distance controls.
+    const QPixmap picture = ludvar.get<QLabel>("Image1")->pixmap();
+    QCOMPARE(picture.size(), QSize(270, 139));
+    const QList<QObject*> order = ludvar.form->children();
+    for (const char* above : {"Label5", "Label6", "Label4", "Edit1"})
+        QVERIFY(order.indexOf(ludvar.get(above)) > order.indexOf(ludvar.get("Image1")));
+}
+
+void TestSoundPressureWindow::modeButtonsEnableTheirInputs_data()
+{
+    QTest::addColumn<QStringList>("clicks");
+    QTest::addColumn<QList<bool>>("enabled"); // SpinEdit1, SpinEdit2, SpinEdit3, ComboBox1
+
+    QTest::newRow("start state is passive") << QStringList{} << QList<bool>{true, true, false, false};
+    QTest::newRow("active") << QStringList{"RadioButton2"} << QList<bool>{false, false, true, false};
+    QTest::newRow("catalogue") << QStringList{"RadioButton3"} << QList<bool>{false, false, false, true};
+    QTest::newRow("passive again")
+        << QStringList{"RadioButton2", "RadioButton1"} << QList<bool>{true, true, false, false};
+    QTest::newRow("catalogue after active")
+        << QStringList{"RadioButton2", "RadioButton3"} << QList<bool>{false, false, false, true};
+}
+
+void TestSoundPressureWindow::modeButtonsEnableTheirInputs()
+{
+    QFETCH(QStringList, clicks);
+    QFETCH(QList<bool>, enabled);
+    Ludvar ludvar;
+    for (const QString& radio : clicks)
+        ludvar.choose(qPrintable(radio));
+    const QList<bool> actual = {ludvar.get("SpinEdit1")->isEnabled(), ludvar.get("SpinEdit2")->isEnabled(),
+                                ludvar.get("SpinEdit3")->isEnabled(), ludvar.get("ComboBox1")->isEnabled()};
+    QCOMPARE(actual, enabled);
+}
+
+void TestSoundPressureWindow::tabOrderSkipsWhatCannotBeEdited_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QStringList>("order");
+
+    QTest::newRow("passive") << "RadioButton1"
+                             << QStringList{"RadioButton1", "SpinEdit1", "SpinEdit2", "Edit1", "RadioButton1"};
+    QTest::newRow("active") << "RadioButton2"
+                            << QStringList{"RadioButton2", "SpinEdit3", "Edit1", "RadioButton2"};
+    QTest::newRow("catalogue") << "RadioButton3"
+                               << QStringList{"RadioButton3", "ComboBox1", "Edit1", "RadioButton3"};
+}
+
+void TestSoundPressureWindow::tabOrderSkipsWhatCannotBeEdited()
+{
+    QFETCH(QString, mode);
+    QFETCH(QStringList, order);
+    Ludvar ludvar;
+    ludvar.choose(qPrintable(mode));
+    ludvar.get(qPrintable(mode))->setFocus();
+    QStringList visited{QApplication::focusWidget()->objectName()};
+    for (qsizetype i = 1; i < order.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* focus = QApplication::focusWidget();
+        while (focus && focus->objectName().isEmpty()) // the line edit inside a spin field
+            focus = focus->parentWidget();
+        visited.append(focus ? focus->objectName() : QString());
+    }
+    QCOMPARE(visited, order);
+}
+
+void TestSoundPressureWindow::calculates_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("distance"); // empty: keep the start text
+    QTest::addColumn<int>("catalogueItem");
+    QTest::addColumn<QString>("result");
+
+    QTest::newRow("start inputs") << "RadioButton1" << "" << 0 << "100 дБ";
+    QTest::newRow("active speaker of 116 dB") << "RadioButton2" << "" << 0 << "105 дБ";
+    QTest::newRow("1 m gives the maximum SPL") << "RadioButton1" << "1" << 0 << "111 дБ";
+    QTest::newRow("0,5 m adds 6 dB") << "RadioButton1" << "0,5" << 0 << "117 дБ";
+    QTest::newRow("catalogue entry of 118 at 2 m") << "RadioButton3" << "2" << 0 << "112 дБ";
+    QTest::newRow("third catalogue entry") << "RadioButton3" << "1" << 2 << "95 дБ";
+    QTest::newRow("exponent accepted") << "RadioButton1" << "3,5E0" << 0 << "100 дБ";
+    QTest::newRow("loss exactly halfway goes to the even one")
+        << "RadioButton1" << "4,2169650342858224E100" << 0 << "-1901 дБ";
+}
+
+void TestSoundPressureWindow::calculates()
+{
+    QFETCH(QString, mode);
+    QFETCH(QString, distance);
+    QFETCH(int, catalogueItem);
+    QFETCH(QString, result);
+    Ludvar ludvar;
+    ludvar.choose(qPrintable(mode));
+    if (!distance.isEmpty())
+        ludvar.setDistance(distance);
+    ludvar.get<QComboBox>("ComboBox1")->setCurrentIndex(catalogueItem);
+    QVERIFY(ludvar.calculate().isEmpty());
+    QCOMPARE(ludvar.result(), result);
+}
+
+void TestSoundPressureWindow::failureShowsTheErrorBoxAndKeepsTheResult_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("distance");
+    QTest::addColumn<QString>("power"); // typed into SpinEdit2 and not left; empty: untouched
+    QTest::addColumn<int>("catalogueItem");
+
+    QTest::newRow("point where the separator is a comma") << "RadioButton1" << "3.5" << "" << 0;
+    QTest::newRow("distance 0") << "RadioButton1" << "0" << "" << 0;
+    QTest::newRow("distance -2") << "RadioButton1" << "-2" << "" << 0;
+    QTest::newRow("lone separator reads as 0") << "RadioButton1" << "," << "" << 0;
+    QTest::newRow("lone minus") << "RadioButton1" << "-" << "" << 0;
+    QTest::newRow("1E5000") << "RadioButton1" << "1E5000" << "" << 0;
+    QTest::newRow("letters") << "RadioButton1" << "три" << "" << 0;
+    QTest::newRow("power typed as 0, focus not yet left") << "RadioButton1" << "" << "0" << 0;
+    QTest::newRow("catalogue value 1;2") << "RadioButton3" << "" << "" << 3;
+    QTest::newRow("catalogue empty line") << "RadioButton3" << "" << "" << 1;
+}
+
+void TestSoundPressureWindow::failureShowsTheErrorBoxAndKeepsTheResult()
+{
+    QFETCH(QString, mode);
+    QFETCH(QString, distance);
+    QFETCH(QString, power);
+    QFETCH(int, catalogueItem);
+    Ludvar ludvar;
+    QVERIFY(ludvar.calculate().isEmpty());
+    QCOMPARE(ludvar.result(), "100 дБ");
+
+    ludvar.choose(qPrintable(mode));
+    if (!distance.isEmpty())
+        ludvar.setDistance(distance);
+    if (!power.isEmpty())
+        ludvar.typeInto("SpinEdit2", power);
+    ludvar.get<QComboBox>("ComboBox1")->setCurrentIndex(catalogueItem);
+    const QList<CaughtBox> boxes = ludvar.calculate();
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes[0].title, "Error");
+    QCOMPARE(boxes[0].icon, QMessageBox::Critical);
+    QCOMPARE(boxes[0].lines(), ludvar::splErrorText);
+    QCOMPARE(ludvar.result(), "100 дБ");
+}
+
+void TestSoundPressureWindow::catalogueFillsTheDropDown_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QStringList>("items");
+
+    QTest::newRow("CR LF with an empty line")
+        << QByteArray("A;100\r\n\r\nB;95\r\n") << QStringList{"A", "", "B"};
+    QTest::newRow("bare LF") << QByteArray("A;100\n\nB;95\n") << QStringList{"A", "", "B"};
+    QTest::newRow("bare CR") << QByteArray("A;100\r\rB;95\r") << QStringList{"A", "", "B"};
+    QTest::newRow("a NUL ends the text") << QByteArray("A;100\nB;95\0C;90\n", 16) << QStringList{"A", "B"};
+    QTest::newRow("UTF-8 names") << QByteArray("Вега;118\nЁлка;90\n") << QStringList{"Вега", "Ёлка"};
+    QTest::newRow("Windows-1251 names")
+        << QByteArray("\xC2\xE5\xE3\xE0;118\n\xA8\xEB\xEA\xE0;90\n") << QStringList{"Вега", "Ёлка"};
+}
+
+void TestSoundPressureWindow::catalogueFillsTheDropDown()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QStringList, items);
+    Ludvar ludvar(file);
+    const auto* combo = ludvar.get<QComboBox>("ComboBox1");
+    QStringList shown;
+    for (int i = 0; i < combo->count(); ++i)
+        shown.append(combo->itemText(i));
+    QCOMPARE(shown, items);
+    QCOMPARE(combo->currentIndex(), 0);
+}
+
+void TestSoundPressureWindow::emptyCatalogueSelectsNothingAndFails()
+{
+    Ludvar ludvar(QByteArray(""));
+    QVERIFY(ludvar.startupBoxes.isEmpty());
+    QCOMPARE(ludvar.get<QComboBox>("ComboBox1")->count(), 0);
+    QCOMPARE(ludvar.get<QComboBox>("ComboBox1")->currentIndex(), -1);
+    ludvar.choose("RadioButton3");
+    for (const char* distance : {"1", "2"}) {
+        ludvar.setDistance(QString::fromLatin1(distance));
+        const auto boxes = ludvar.calculate();
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes[0].lines(), ludvar::splErrorText);
+    }
+    QCOMPARE(ludvar.result(), "??? дБ");
+}
+
+void TestSoundPressureWindow::missingCatalogueHidesCatalogueMode()
+{
+    Ludvar ludvar(QByteArray{});
+    QCOMPARE(ludvar.startupBoxes.size(), 1);
+    QCOMPARE(ludvar.startupBoxes[0].title, "Error");
+    QCOMPARE(ludvar.startupBoxes[0].icon, QMessageBox::Critical);
+    QCOMPARE(ludvar.startupBoxes[0].lines(),
+             (QStringList{"Файл speakers.db не найден!", "Выбор АС из списка будет недоступен."}));
+    QVERIFY(ludvar.get("RadioButton1")->isVisible());
+    QVERIFY(ludvar.get("RadioButton2")->isVisible());
+    QVERIFY(ludvar.get("RadioButton3")->isHidden());
+    QVERIFY(ludvar.get("ComboBox1")->isHidden());
+
+    // Only the first show loads the catalogue: no second box.
+    MessageBoxCatcher catcher;
+    ludvar.form->hide();
+    ludvar.form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(ludvar.form.get()));
+    QTest::qWait(20);
+    QCOMPARE(catcher.count(), 0);
+    QVERIFY(ludvar.calculate().isEmpty());
+    QCOMPARE(ludvar.result(), "100 дБ");
+}
+
+void TestSoundPressureWindow::bigAndBrokenCataloguesLoad_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<int>("items");
+    QTest::addColumn<int>("pick");
+    QTest::addColumn<QString>("result"); // at 1 m; empty: the error box
+
+    QByteArray binary(64 * 1024, Qt::Uninitialized);
+    QRandomGenerator random(20261214);
+    for (char& byte : binary)
+        byte = char(random.bounded(1, 256)); // no NUL, so the whole file is read
+    QTest::newRow("random binary bytes") << binary << ludvar::Catalogue::fromBytes(binary).lines().size() << 0 << "";
+
+    QByteArray longLine = "Длинная;" + QByteArray(1024 * 1024, '7');
+    QTest::newRow("a 1 MB line") << longLine << 1 << 0 << "";
+    QByteArray longName = QByteArray(1024 * 1024, 'x') + ";101";
+    QTest::newRow("a 1 MB name") << longName << 1 << 0 << "101 дБ";
+    QTest::newRow("100,000 lines") << catalogueOfLines(100000) << 100000 << 99999 << "119 дБ";
+    QTest::newRow("UTF-8 byte-order mark") << QByteArray("\xEF\xBB\xBFВега;118\n") << 1 << 0 << "118 дБ";
+}
+
+void TestSoundPressureWindow::bigAndBrokenCataloguesLoad()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(int, items);
+    QFETCH(int, pick);
+    QFETCH(QString, result);
+    Ludvar ludvar(file);
+    QVERIFY(ludvar.startupBoxes.isEmpty());
+    auto* combo = ludvar.get<QComboBox>("ComboBox1");
+    QCOMPARE(combo->count(), items);
+    ludvar.choose("RadioButton3");
+    combo->setCurrentIndex(pick);
+    ludvar.setDistance(QStringLiteral("1"));
+    const auto boxes = ludvar.calculate();
+    if (result.isEmpty()) {
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(ludvar.result(), "??? дБ");
+    } else {
+        QVERIFY(boxes.isEmpty());
+        QCOMPARE(ludvar.result(), result);
+    }
+}
+
+void TestSoundPressureWindow::spinFieldsInTheWindow()
+{
+    Ludvar ludvar;
+    auto* sensitivity = ludvar.get<SpinField>("SpinEdit1");
+
+    QSignalSpy beeps(sensitivity, &SpinField::inputRejected);
+    ludvar.typeInto("SpinEdit1", QStringLiteral("9"));
+    typeText(sensitivity, QStringLiteral("д"));
+    QCOMPARE(beeps.count(), 1);
+    QCOMPARE(sensitivity->text(), "9");
+
+    // Typed 500 and not left: read as it stands.
+    ludvar.typeInto("SpinEdit1", QStringLiteral("500"));
+    QVERIFY(ludvar.calculate().isEmpty());
+    QCOMPARE(ludvar.result(), "509 дБ");
+
+    // Typed 130, then the focus moves on: the field shows its maximum.
+    ludvar.typeInto("SpinEdit1", QStringLiteral("130"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(sensitivity->text(), "120");
+
+    // "91,5" is no integer text: read as the minimum, 75, and left as typed.
+    ludvar.typeInto("SpinEdit1", QStringLiteral("91,5"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(sensitivity->text(), "91,5");
+    QVERIFY(ludvar.calculate().isEmpty());
+    QCOMPARE(ludvar.result(), "84 дБ");
+}
+
+void TestSoundPressureWindow::pointSeparatorSystem()
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    Ludvar ludvar;
+    QCOMPARE(ludvar.get<QLineEdit>("Edit1")->text(), "3.5");
+    QVERIFY(ludvar.calculate().isEmpty());
+    QCOMPARE(ludvar.result(), "100 дБ");
+    ludvar.setDistance(QStringLiteral("3,5"));
+    QCOMPARE(ludvar.calculate().size(), 1);
+    QCOMPARE(ludvar.result(), "100 дБ");
+}
+
+void TestSoundPressureWindow::whatIsThisLinkExplains()
+{
+    Ludvar ludvar;
+    MessageBoxCatcher catcher;
+    QTest::mouseClick(ludvar.get("Label7"), Qt::LeftButton);
+    const CaughtBox box = catcher.single();
+    QCOMPARE(box.title, "Information");
+    QCOMPARE(box.icon, QMessageBox::Information);
+    const QStringList lines = box.lines();
+    QCOMPARE(lines.size(), 12);
+    QCOMPARE(lines[0], "Пассивные колонки требуют подключения к усилителю мощности.");
+    QCOMPARE(lines[4], "");
+    QCOMPARE(lines[6], "технических данных сразу указан уровень звукового давления SPL.");
+    QVERIFY(lines[11].startsWith("Адрес для обратной связи - "));
+    QVERIFY(lines[11].contains(u'@'));
+}
+
+void TestSoundPressureWindow::closing()
+{
+    Ludvar ludvar;
+    QVERIFY(ludvar.form->close());
+    QVERIFY(!ludvar.form->isVisible());
+}
+
+void TestSoundPressureWindow::startsWithoutDisplayWithAPlainMessage()
+{
+    QProcess ludvar;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(QString::fromLatin1(name));
+    ludvar.setProcessEnvironment(environment);
+    ludvar.start(QStringLiteral(LUDVAR_EXECUTABLE), {});
+    QVERIFY(ludvar.waitForFinished(10000));
+    QCOMPARE(ludvar.exitCode(), 1);
+    const QString message = QString::fromLocal8Bit(ludvar.readAllStandardError());
+    QVERIFY2(message.contains("needs a graphical display") && message.contains("xvfb-run"), qPrintable(message));
+    QCOMPARE(message.count(u'\n'), 1);
+}
+
+QTEST_MAIN(TestSoundPressureWindow)
+#include "tst_sound_pressure_window.moc"
