@@ -1,7 +1,10 @@
 #include "message_boxes.h"
 
 #include <QCoreApplication>
+#include <QLabel>
 #include <QMessageBox>
+
+#include <algorithm>
 
 namespace veltrane {
 
@@ -11,6 +14,14 @@ void showBox(QWidget* parent, QMessageBox::Icon icon, const QString& title, cons
 {
     QMessageBox box(icon, title, lines.join(u'\n'), QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
+    // Each line is shown whole, as given: QMessageBox wraps text wider than 500 pixels unless its
+    // label is at least as wide as the longest line.
+    if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+        int widest = 0;
+        for (const QString& line : lines)
+            widest = std::max(widest, label->fontMetrics().horizontalAdvance(line));
+        label->setMinimumWidth(widest + label->fontMetrics().averageCharWidth());
+    }
     box.exec();
 }
 

@@ -251,8 +251,10 @@ void TestCommonWidgets::messageBoxes()
     QFETCH(QString, title);
     QFETCH(QMessageBox::Icon, icon);
     QCoreApplication::setApplicationName(QStringLiteral("nodra ver. 1.0"));
-    const QStringList lines = {QStringLiteral("Ошибка # 01"), QStringLiteral("Первая строка"), QString(),
-                               QStringLiteral("<b>не разметка</b>")};
+    const QStringList lines = {
+        QStringLiteral("Ошибка # 01"), QStringLiteral("Первая строка"), QString(),
+        QStringLiteral("<b>не разметка</b>"),
+        QStringLiteral("Длинная строка, которую окно сообщения не должно переносить на следующую строку.")};
     QWidget parent;
     parent.show();
     MessageBoxCatcher catcher;
@@ -266,6 +268,7 @@ void TestCommonWidgets::messageBoxes()
     QCOMPARE(box.icon, icon);
     QCOMPARE(box.lines(), lines);
     QCOMPARE(box.buttons, QStringList{QStringLiteral("OK")});
+    QCOMPARE(box.shownLines, lines.size());
 }
 
 void TestCommonWidgets::jpegDecodes_data()

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
 #include <QTest>
 
 namespace veltrane::testing {
@@ -21,6 +22,8 @@ void MessageBoxCatcher::answerOpenBox()
     CaughtBox caught{box->windowTitle(), box->icon(), box->text(), {}};
     for (QAbstractButton* button : box->buttons())
         caught.buttons.append(button->text().remove(u'&'));
+    if (const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+        caught.shownLines = label->height() / label->fontMetrics().lineSpacing();
     boxes_.append(caught);
     if (QAbstractButton* ok = box->button(QMessageBox::Ok))
         ok->click();

@@ -15,6 +15,7 @@ struct CaughtBox {
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QString text;
     QStringList buttons;
+    int shownLines = 0; // the lines the box's label takes on screen, wrapped ones included
 
     QStringList lines() const { return text.split(u'\n'); }
 };
