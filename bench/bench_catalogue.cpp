@@ -25,7 +25,8 @@ int main(int argc, char** argv)
     if (!dir.isValid() || !file.open(QIODevice::WriteOnly))
         return 1;
     for (int i = 0; i < lines; ++i)
-        file.write("Колонка " + QByteArray::number(i) + ";" + QByteArray::number(80 + i % 40) + "\r\n");
+        file.write("Колонка " + QByteArray::number(i) + ";" + QByteArray::number(80 + i % 40) +
+                   "\r\n");
     file.close();
 
     std::vector<double> times;
@@ -39,8 +40,9 @@ int main(int argc, char** argv)
             return 1;
     }
     std::sort(times.begin(), times.end());
-    std::printf("ludvar window with a %d-line catalogue: median %.1f ms, best %.1f ms, worst %.1f ms "
-                "(window creation and first show)\n",
-                lines, times[times.size() / 2], times.front(), times.back());
+    std::printf(
+        "ludvar window with a %d-line catalogue: median %.1f ms, best %.1f ms, worst %.1f ms "
+        "(window creation and first show)\n",
+        lines, times[times.size() / 2], times.front(), times.back());
     return 0;
 }

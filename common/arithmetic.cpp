@@ -6,7 +6,10 @@
 namespace veltrane::arith {
 
 namespace {
-[[noreturn]] void fault(const char* what) { throw CalculationFailure(what); }
+[[noreturn]] void fault(const char* what)
+{
+    throw CalculationFailure(what);
+}
 } // namespace
 
 long double finite(long double x)

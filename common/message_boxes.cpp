@@ -10,7 +10,8 @@ namespace veltrane {
 
 namespace {
 
-void showBox(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QStringList& lines)
+void showBox(QWidget* parent, QMessageBox::Icon icon, const QString& title,
+             const QStringList& lines)
 {
     QMessageBox box(icon, title, lines.join(u'\n'), QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);

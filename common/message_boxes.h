@@ -8,8 +8,8 @@ namespace veltrane {
 
 // Modal boxes with one "OK" button; each entry of `lines` is one line of the message
 // (an empty entry is an empty line).
-void errorBox(QWidget* parent, const QStringList& lines);  // titled "Error", error icon
-void infoBox(QWidget* parent, const QStringList& lines);   // titled "Information", info icon
-void plainBox(QWidget* parent, const QStringList& lines);  // titled with the application name
+void errorBox(QWidget* parent, const QStringList& lines); // titled "Error", error icon
+void infoBox(QWidget* parent, const QStringList& lines);  // titled "Information", info icon
+void plainBox(QWidget* parent, const QStringList& lines); // titled with the application name
 
 } // namespace veltrane

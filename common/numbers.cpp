@@ -22,7 +22,10 @@ NumberFormat NumberFormat::fromLocale(const QLocale& locale)
 
 namespace {
 
-bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+bool isDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
 
 int hexDigitValue(QChar c)
 {
@@ -110,8 +113,8 @@ std::optional<long double> parseRegionalDecimal(const QString& text, const Numbe
     ascii += 'e';
     ascii += std::to_string(exponent);
     long double value = 0;
-    const auto [end, error] =
-        std::from_chars(ascii.data(), ascii.data() + ascii.size(), value, std::chars_format::general);
+    const auto [end, error] = std::from_chars(ascii.data(), ascii.data() + ascii.size(), value,
+                                              std::chars_format::general);
     if (error == std::errc::result_out_of_range) {
         if (decimalMagnitude(mantissa, exponent) >= 0)
             return std::nullopt;
@@ -143,7 +146,8 @@ std::optional<std::int32_t> parseIntegerText(const QString& text)
     std::int64_t magnitude = 0;
     const qsizetype firstDigit = i;
     for (; i < text.size(); ++i) {
-        const int digit = base == 16 ? hexDigitValue(text[i]) : (isDigit(text[i]) ? text[i].unicode() - u'0' : -1);
+        const int digit = base == 16 ? hexDigitValue(text[i])
+                                     : (isDigit(text[i]) ? text[i].unicode() - u'0' : -1);
         if (digit < 0)
             return std::nullopt;
         magnitude = std::min(magnitude * base + digit, ceiling);
@@ -285,7 +289,8 @@ QString groupedTwoDecimalText(long double value, const NumberFormat& format)
         grouped += integer[i];
     }
     const QString sign = value < 0 && !zero ? QStringLiteral("-") : QString();
-    return sign + grouped + format.decimal + QString::fromLatin1(hundredths.substr(hundredths.size() - 2));
+    return sign + grouped + format.decimal +
+           QString::fromLatin1(hundredths.substr(hundredths.size() - 2));
 }
 
 } // namespace veltrane

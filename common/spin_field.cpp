@@ -66,9 +66,8 @@ void SpinField::keyPressEvent(QKeyEvent* event)
     const QString text = event->text();
     const QString separator = QLocale().decimalPoint();
     const bool rejected = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ||
-                          std::any_of(text.cbegin(), text.cend(), [&](QChar c) {
-                              return !isAcceptedCharacter(c, separator);
-                          });
+                          std::any_of(text.cbegin(), text.cend(),
+                                      [&](QChar c) { return !isAcceptedCharacter(c, separator); });
     if (rejected && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
         QApplication::beep();
         Q_EMIT inputRejected();
@@ -88,7 +87,8 @@ void SpinField::focusOutEvent(QFocusEvent* event)
 
 int SpinField::clamped(std::int64_t value) const
 {
-    return static_cast<int>(std::clamp<std::int64_t>(value, minimum_, std::max(minimum_, maximum_)));
+    return static_cast<int>(
+        std::clamp<std::int64_t>(value, minimum_, std::max(minimum_, maximum_)));
 }
 
 } // namespace veltrane

@@ -28,7 +28,7 @@ public:
     void setMaximum(int maximum) { maximum_ = maximum; }
 
     int value() const;
-    void setValue(int value); // clamped to the range, the range set first
+    void setValue(int value);          // clamped to the range, the range set first
     void setText(const QString& text); // as it is, unchecked, as if typed
 
     void stepBy(int steps) override;

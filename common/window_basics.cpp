@@ -10,7 +10,8 @@ namespace veltrane {
 void setUpWindow(QWidget* window, QSize clientSize)
 {
     window->setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                           Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+                           Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                           Qt::WindowCloseButtonHint);
     window->setFixedSize(clientSize);
 
     QPalette palette = window->palette();

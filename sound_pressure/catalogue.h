@@ -17,8 +17,7 @@ public:
     Catalogue() = default;
     explicit Catalogue(QStringList lines)
         : lines_(std::move(lines))
-    {
-    }
+    {}
 
     // Reads the file; nothing when it is missing or cannot be read.
     static std::optional<Catalogue> load(const QString& path);

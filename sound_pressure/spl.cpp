@@ -18,12 +18,8 @@ QString SoundPressure::calculate(const SplInputs& inputs, const Catalogue& catal
         maximumSpl = arith::toInt32(std::int64_t{sensitivity} +
                                     arith::roundHalfEven(10 * arith::log10(power)));
         break;
-    case SourceMode::Active:
-        maximumSpl = inputs.activeSpl;
-        break;
-    case SourceMode::Catalogue:
-        maximumSpl = catalogue.ratedSpl(inputs.catalogueIndex);
-        break;
+    case SourceMode::Active: maximumSpl = inputs.activeSpl; break;
+    case SourceMode::Catalogue: maximumSpl = catalogue.ratedSpl(inputs.catalogueIndex); break;
     }
 
     const std::int64_t distanceLoss = arith::roundHalfEven(20 * arith::log10(distance));

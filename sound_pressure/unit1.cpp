@@ -24,7 +24,8 @@ TForm1::TForm1(const QString& programDirectory, QWidget* parent)
     ui_->setupUi(this);
     setUpWindow(this, {282, 386});
     setWindowIcon(QIcon(QStringLiteral(":/pictures/ludvar/icon.png")));
-    ui_->Image1->setPixmap(QPixmap::fromImage(loadJpeg(QStringLiteral(":/pictures/ludvar/image1.jpg"))));
+    ui_->Image1->setPixmap(
+        QPixmap::fromImage(loadJpeg(QStringLiteral(":/pictures/ludvar/image1.jpg"))));
 
     QPalette red = ui_->Label6->palette();
     red.setColor(QPalette::WindowText, Qt::red);
@@ -60,9 +61,20 @@ void TForm1::setModeInputs(bool passive, bool active, bool catalogue)
     ui_->ComboBox1->setEnabled(catalogue);
 }
 
-void TForm1::RadioButton1Click() { setModeInputs(true, false, false); }
-void TForm1::RadioButton2Click() { setModeInputs(false, true, false); }
-void TForm1::RadioButton3Click() { setModeInputs(false, false, true); }
+void TForm1::RadioButton1Click()
+{
+    setModeInputs(true, false, false);
+}
+
+void TForm1::RadioButton2Click()
+{
+    setModeInputs(false, true, false);
+}
+
+void TForm1::RadioButton3Click()
+{
+    setModeInputs(false, false, true);
+}
 
 SourceMode TForm1::sourceMode() const
 {
@@ -82,7 +94,8 @@ void TForm1::SpeedButton1Click()
                            ui_->SpinEdit3->value(),
                            ui_->ComboBox1->currentIndex()};
     try {
-        ui_->Label6->setText(soundPressure_.calculate(inputs, catalogue_, NumberFormat::fromLocale(QLocale())));
+        ui_->Label6->setText(
+            soundPressure_.calculate(inputs, catalogue_, NumberFormat::fromLocale(QLocale())));
     } catch (const CalculationFailure&) {
         errorBox(this, splErrorText);
     }
@@ -90,25 +103,31 @@ void TForm1::SpeedButton1Click()
 
 void TForm1::Label7Click()
 {
-    infoBox(this, {
-        QStringLiteral("Пассивные колонки требуют подключения к усилителю мощности."),
-        QStringLiteral("Для расчёта звукового давления необходимо знать чувствительность колонки,"),
-        QStringLiteral("а также звуковую мощность усилителя. Как правило, эти значения указаны в"),
-        QStringLiteral("технической документации к устройствам."),
-        QString(),
-        QStringLiteral("Активная колонка уже имеет встроенный усилитель мощности, поэтому в"),
-        QStringLiteral("технических данных сразу указан уровень звукового давления SPL."),
-        QString(),
-        QStringLiteral("Звуковое давление падает с увеличением расстояния, поэтому укажите"),
-        QStringLiteral("примерное расстояние до слушателя, чтобы получить более точный результат."),
-        QString(),
-        QStringLiteral("Адрес для обратной связи - support@veltrane.example"),
-    });
+    infoBox(
+        this,
+        {
+            QStringLiteral("Пассивные колонки требуют подключения к усилителю мощности."),
+            QStringLiteral(
+                "Для расчёта звукового давления необходимо знать чувствительность колонки,"),
+            QStringLiteral(
+                "а также звуковую мощность усилителя. Как правило, эти значения указаны в"),
+            QStringLiteral("технической документации к устройствам."),
+            QString(),
+            QStringLiteral("Активная колонка уже имеет встроенный усилитель мощности, поэтому в"),
+            QStringLiteral("технических данных сразу указан уровень звукового давления SPL."),
+            QString(),
+            QStringLiteral("Звуковое давление падает с увеличением расстояния, поэтому укажите"),
+            QStringLiteral(
+                "примерное расстояние до слушателя, чтобы получить более точный результат."),
+            QString(),
+            QStringLiteral("Адрес для обратной связи - support@veltrane.example"),
+        });
 }
 
 void TForm1::FormShow()
 {
-    const auto loaded = Catalogue::load(QDir(programDirectory_).filePath(QString::fromUtf16(catalogueFileName)));
+    const auto loaded =
+        Catalogue::load(QDir(programDirectory_).filePath(QString::fromUtf16(catalogueFileName)));
     if (!loaded) {
         errorBox(this, {QStringLiteral("Файл speakers.db не найден!"),
                         QStringLiteral("Выбор АС из списка будет недоступен.")});

@@ -90,14 +90,22 @@ void TestCommonWidgets::spinFieldTyping_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("rejected");
 
-    QTest::newRow("digits") << "5" << "915" << 0;
-    QTest::newRow("signs") << "+-" << "91+-" << 0;
-    QTest::newRow("regional separator") << ",5" << "91,5" << 0;
-    QTest::newRow("a letter beeps and changes nothing") << "a" << "91" << 1;
-    QTest::newRow("Cyrillic letter") << "ж" << "91" << 1;
-    QTest::newRow("point is not the separator here") << "." << "91" << 1;
-    QTest::newRow("blank") << " " << "91" << 1;
-    QTest::newRow("letters between digits") << "1x2" << "9112" << 1;
+    QTest::newRow("digits") << "5"
+                            << "915" << 0;
+    QTest::newRow("signs") << "+-"
+                           << "91+-" << 0;
+    QTest::newRow("regional separator") << ",5"
+                                        << "91,5" << 0;
+    QTest::newRow("a letter beeps and changes nothing") << "a"
+                                                        << "91" << 1;
+    QTest::newRow("Cyrillic letter") << "ж"
+                                     << "91" << 1;
+    QTest::newRow("point is not the separator here") << "."
+                                                     << "91" << 1;
+    QTest::newRow("blank") << " "
+                           << "91" << 1;
+    QTest::newRow("letters between digits") << "1x2"
+                                            << "9112" << 1;
 }
 
 void TestCommonWidgets::spinFieldTyping()
@@ -118,12 +126,18 @@ void TestCommonWidgets::spinFieldClampsWhenTheFocusLeaves_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("after");
 
-    QTest::newRow("above the range") << "130" << "120";
-    QTest::newRow("below the range") << "5" << "75";
-    QTest::newRow("inside the range stays") << "100" << "100";
-    QTest::newRow("not a number stays as typed") << "91,5" << "91,5";
-    QTest::newRow("far above the 32-bit range reads as the minimum") << "99999999999" << "99999999999";
-    QTest::newRow("negative") << "-3" << "75";
+    QTest::newRow("above the range") << "130"
+                                     << "120";
+    QTest::newRow("below the range") << "5"
+                                     << "75";
+    QTest::newRow("inside the range stays") << "100"
+                                            << "100";
+    QTest::newRow("not a number stays as typed") << "91,5"
+                                                 << "91,5";
+    QTest::newRow("far above the 32-bit range reads as the minimum") << "99999999999"
+                                                                     << "99999999999";
+    QTest::newRow("negative") << "-3"
+                              << "75";
 }
 
 void TestCommonWidgets::spinFieldClampsWhenTheFocusLeaves()
@@ -230,8 +244,10 @@ void TestCommonWidgets::windowBasics()
     QVERIFY(window.font().families().contains(QStringLiteral("Liberation Sans")));
 
     // Placed before the frame is known: a frame of a few pixels may shift it that much.
-    const QPoint offset = window.frameGeometry().center() - window.screen()->availableGeometry().center();
-    QVERIFY2(offset.manhattanLength() <= 4, qPrintable(QStringLiteral("off by %1,%2").arg(offset.x()).arg(offset.y())));
+    const QPoint offset =
+        window.frameGeometry().center() - window.screen()->availableGeometry().center();
+    QVERIFY2(offset.manhattanLength() <= 4,
+             qPrintable(QStringLiteral("off by %1,%2").arg(offset.x()).arg(offset.y())));
 }
 
 void TestCommonWidgets::messageBoxes_data()
@@ -254,7 +270,8 @@ void TestCommonWidgets::messageBoxes()
     const QStringList lines = {
         QStringLiteral("Ошибка # 01"), QStringLiteral("Первая строка"), QString(),
         QStringLiteral("<b>не разметка</b>"),
-        QStringLiteral("Длинная строка, которую окно сообщения не должно переносить на следующую строку.")};
+        QStringLiteral(
+            "Длинная строка, которую окно сообщения не должно переносить на следующую строку.")};
     QWidget parent;
     parent.show();
     MessageBoxCatcher catcher;

@@ -95,7 +95,8 @@ void TestIniFile::readBool()
     QFETCH(bool, defaultValue);
     QFETCH(bool, expected);
     const IniFile ini = IniFile::load(writeFile("[config]\n" + line + "\n"));
-    QCOMPARE(ini.readBool(QStringLiteral("config"), QStringLiteral("StayOnTop"), defaultValue), expected);
+    QCOMPARE(ini.readBool(QStringLiteral("config"), QStringLiteral("StayOnTop"), defaultValue),
+             expected);
 }
 
 void TestIniFile::namesIgnoreCaseAndFirstWins()
@@ -144,7 +145,8 @@ void TestIniFile::createsFileWithSections()
 
     const IniFile reread = IniFile::load(path);
     QCOMPARE(reread.readBool(QStringLiteral("tray"), QStringLiteral("StartHidden"), false), true);
-    QCOMPARE(reread.readBool(QStringLiteral("tray"), QStringLiteral("StartWithWindows"), true), false);
+    QCOMPARE(reread.readBool(QStringLiteral("tray"), QStringLiteral("StartWithWindows"), true),
+             false);
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("[tray]\nStartHidden=1\nStartWithWindows=0\n"));

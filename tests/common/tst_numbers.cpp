@@ -50,7 +50,8 @@ void TestNumbers::numberFormatFromLocale()
     const NumberFormat ru = NumberFormat::fromLocale(QLocale(QLocale::Russian, QLocale::Russia));
     QCOMPARE(ru.decimal, QStringLiteral(","));
     QCOMPARE(ru.group, QStringLiteral("\u00A0"));
-    const NumberFormat us = NumberFormat::fromLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+    const NumberFormat us =
+        NumberFormat::fromLocale(QLocale(QLocale::English, QLocale::UnitedStates));
     QCOMPARE(us.decimal, QStringLiteral("."));
     QCOMPARE(us.group, QStringLiteral(","));
     QLocale omitting(QLocale::English, QLocale::UnitedStates);
@@ -65,9 +66,8 @@ void TestNumbers::regionalDecimal_data()
     QTest::addColumn<bool>("valid");
     QTest::addColumn<long double>("value");
 
-    auto ok = [](const char* name, const QString& text, const NumberFormat& format, long double value) {
-        QTest::newRow(name) << text << format << true << value;
-    };
+    auto ok = [](const char* name, const QString& text, const NumberFormat& format,
+                 long double value) { QTest::newRow(name) << text << format << true << value; };
     auto bad = [](const char* name, const QString& text, const NumberFormat& format) {
         QTest::newRow(name) << text << format << false << 0.0L;
     };
@@ -132,7 +132,9 @@ void TestNumbers::integerText_data()
     auto ok = [](const char* name, const QString& text, int value) {
         QTest::newRow(name) << text << true << value;
     };
-    auto bad = [](const char* name, const QString& text) { QTest::newRow(name) << text << false << 0; };
+    auto bad = [](const char* name, const QString& text) {
+        QTest::newRow(name) << text << false << 0;
+    };
     ok("decimal", "118", 118);
     ok("leading blanks", "  42", 42);
     ok("negative", "-17", -17);
@@ -192,10 +194,10 @@ void TestNumbers::halfEvenRounding_data()
     QTest::newRow("below a half") << 10.49L << true << qint64(10);
     QTest::newRow("above a half") << 10.88L << true << qint64(11);
     QTest::newRow("negative above a half") << -10.88L << true << qint64(-11);
-    QTest::newRow("largest int64") << 9223372036854775807.0L << true
-                                   << std::numeric_limits<qint64>::max();
-    QTest::newRow("smallest int64") << -9223372036854775808.0L << true
-                                    << std::numeric_limits<qint64>::min();
+    QTest::newRow("largest int64")
+        << 9223372036854775807.0L << true << std::numeric_limits<qint64>::max();
+    QTest::newRow("smallest int64")
+        << -9223372036854775808.0L << true << std::numeric_limits<qint64>::min();
     QTest::newRow("2^63 is out of range") << 9223372036854775808.0L << false << qint64(0);
     QTest::newRow("far out of range") << 1E30L << false << qint64(0);
     QTest::newRow("infinity") << std::numeric_limits<long double>::infinity() << false << qint64(0);
@@ -226,17 +228,24 @@ void TestNumbers::arithmeticFaults_data()
     QTest::newRow("1 / 4") << F([] { return arith::divide(1, 4); }) << false << 0.25L;
     QTest::newRow("1 / 0") << F([] { return arith::divide(1, 0); }) << true << 0.0L;
     QTest::newRow("0 / 0") << F([] { return arith::divide(0, 0); }) << true << 0.0L;
-    QTest::newRow("quotient overflows") << F([] { return arith::divide(1E4000L, 1E-4000L); }) << true << 0.0L;
+    QTest::newRow("quotient overflows")
+        << F([] { return arith::divide(1E4000L, 1E-4000L); }) << true << 0.0L;
     QTest::newRow("sqrt of 0.25") << F([] { return arith::sqrt(0.25L); }) << false << 0.5L;
     QTest::newRow("sqrt of -1") << F([] { return arith::sqrt(-1); }) << true << 0.0L;
-    QTest::newRow("product overflows") << F([] { return arith::finite(1E4000L * 1E4000L); }) << true << 0.0L;
-    QTest::newRow("double holds 1E300") << F([] { return arith::toDouble(1E300L); }) << false << static_cast<long double>(1E300);
-    QTest::newRow("double cannot hold 1E400") << F([] { return arith::toDouble(1E400L); }) << true << 0.0L;
-    QTest::newRow("double cannot hold -1E400") << F([] { return arith::toDouble(-1E400L); }) << true << 0.0L;
+    QTest::newRow("product overflows")
+        << F([] { return arith::finite(1E4000L * 1E4000L); }) << true << 0.0L;
+    QTest::newRow("double holds 1E300")
+        << F([] { return arith::toDouble(1E300L); }) << false << static_cast<long double>(1E300);
+    QTest::newRow("double cannot hold 1E400")
+        << F([] { return arith::toDouble(1E400L); }) << true << 0.0L;
+    QTest::newRow("double cannot hold -1E400")
+        << F([] { return arith::toDouble(-1E400L); }) << true << 0.0L;
     QTest::newRow("int32 holds its largest")
         << F([] { return arith::toInt32(2147483647); }) << false << 2147483647.0L;
-    QTest::newRow("int32 cannot hold 2^31") << F([] { return arith::toInt32(2147483648LL); }) << true << 0.0L;
-    QTest::newRow("int32 cannot hold -2^31-1") << F([] { return arith::toInt32(-2147483649LL); }) << true << 0.0L;
+    QTest::newRow("int32 cannot hold 2^31")
+        << F([] { return arith::toInt32(2147483648LL); }) << true << 0.0L;
+    QTest::newRow("int32 cannot hold -2^31-1")
+        << F([] { return arith::toInt32(-2147483649LL); }) << true << 0.0L;
 }
 
 void TestNumbers::arithmeticFaults()
@@ -262,7 +271,8 @@ void TestNumbers::generalNumberText_data()
     QTest::newRow("zero") << 0.0L << russian << "0";
     QTest::newRow("whole number") << 1000.0L << russian << "1000";
     QTest::newRow("point separator") << 12.5L << english << "12.5";
-    QTest::newRow("double sum rounds at 15 digits") << static_cast<long double>(0.1 + 0.2) << russian << "0,3";
+    QTest::newRow("double sum rounds at 15 digits")
+        << static_cast<long double>(0.1 + 0.2) << russian << "0,3";
     QTest::newRow("a third") << 1.0L / 3 << russian << "0,333333333333333";
     QTest::newRow("two thirds round up") << 2.0L / 3 << russian << "0,666666666666667";
     QTest::newRow("half at the 16th digit goes away from zero")

@@ -33,7 +33,8 @@ void TestCatalogue::splitLines_data()
     QTest::newRow("CR") << "A;100\r\rB;95" << three;
     QTest::newRow("break at the very end adds no line") << "A;100\r\n\r\nB;95\r\n" << three;
     QTest::newRow("bare LF at the end") << "A;100\n\nB;95\n" << three;
-    QTest::newRow("two breaks at the end keep one empty line") << "A;1\n\n" << QStringList{"A;1", ""};
+    QTest::newRow("two breaks at the end keep one empty line") << "A;1\n\n"
+                                                               << QStringList{"A;1", ""};
     QTest::newRow("LF CR is two breaks") << "a\n\rb" << QStringList{"a", "", "b"};
     QTest::newRow("empty text") << "" << QStringList{};
     QTest::newRow("a lone break is one empty line") << "\r\n" << QStringList{""};
@@ -53,12 +54,24 @@ void TestCatalogue::nameAndValueText_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("valueText");
 
-    QTest::newRow("name and value") << "Вега 35АС;118" << "Вега 35АС" << "118";
-    QTest::newRow("second semicolon belongs to the value") << "X;1;2" << "X" << "1;2";
-    QTest::newRow("no semicolon: empty name, whole line as value") << "Борей" << "" << "Борей";
-    QTest::newRow("empty name") << ";95" << "" << "95";
-    QTest::newRow("empty value") << "A;" << "A" << "";
-    QTest::newRow("empty line") << "" << "" << "";
+    QTest::newRow("name and value") << "Вега 35АС;118"
+                                    << "Вега 35АС"
+                                    << "118";
+    QTest::newRow("second semicolon belongs to the value") << "X;1;2"
+                                                           << "X"
+                                                           << "1;2";
+    QTest::newRow("no semicolon: empty name, whole line as value") << "Борей"
+                                                                   << ""
+                                                                   << "Борей";
+    QTest::newRow("empty name") << ";95"
+                                << ""
+                                << "95";
+    QTest::newRow("empty value") << "A;"
+                                 << "A"
+                                 << "";
+    QTest::newRow("empty line") << ""
+                                << ""
+                                << "";
 }
 
 void TestCatalogue::nameAndValueText()
@@ -79,13 +92,14 @@ void TestCatalogue::bytes_data()
                            << QStringList{"Вега", "B"};
     QTest::newRow("Windows-1251") << QByteArray("\xC2\xE5\xE3\xE0;118\r\n\xB8\xE6;95\r\n")
                                   << QStringList{"Вега", "ёж"};
-    QTest::newRow("UTF-8 with a byte-order mark") << QByteArray("\xEF\xBB\xBFVega;118\n")
-                                                  << QStringList{"Vega"};
-    QTest::newRow("a NUL ends the text") << QByteArray("A;1\nB;2\0C;3\n", 12) << QStringList{"A", "B"};
+    QTest::newRow("UTF-8 with a byte-order mark")
+        << QByteArray("\xEF\xBB\xBFVega;118\n") << QStringList{"Vega"};
+    QTest::newRow("a NUL ends the text")
+        << QByteArray("A;1\nB;2\0C;3\n", 12) << QStringList{"A", "B"};
     QTest::newRow("NUL first") << QByteArray("\0A;1", 4) << QStringList{};
     QTest::newRow("empty file") << QByteArray() << QStringList{};
-    QTest::newRow("binary bytes read as Windows-1251") << QByteArray("\x01\x80\xFF;\x7F\n\x98", 7)
-                                                       << QStringList{"\u0001\u0402\u044F", ""};
+    QTest::newRow("binary bytes read as Windows-1251")
+        << QByteArray("\x01\x80\xFF;\x7F\n\x98", 7) << QStringList{"\u0001\u0402\u044F", ""};
 }
 
 void TestCatalogue::bytes()

@@ -99,7 +99,8 @@ QByteArray catalogueOfLines(int count)
     QByteArray bytes;
     bytes.reserve(count * 16);
     for (int i = 0; i < count; ++i)
-        bytes += "Колонка " + QByteArray::number(i) + ";" + QByteArray::number(80 + i % 40) + "\r\n";
+        bytes +=
+            "Колонка " + QByteArray::number(i) + ";" + QByteArray::number(80 + i % 40) + "\r\n";
     return bytes;
 }
 
@@ -237,9 +238,12 @@ void TestSoundPressureWindow::modeButtonsEnableTheirInputs_data()
     QTest::addColumn<QStringList>("clicks");
     QTest::addColumn<QList<bool>>("enabled"); // SpinEdit1, SpinEdit2, SpinEdit3, ComboBox1
 
-    QTest::newRow("start state is passive") << QStringList{} << QList<bool>{true, true, false, false};
-    QTest::newRow("active") << QStringList{"RadioButton2"} << QList<bool>{false, false, true, false};
-    QTest::newRow("catalogue") << QStringList{"RadioButton3"} << QList<bool>{false, false, false, true};
+    QTest::newRow("start state is passive")
+        << QStringList{} << QList<bool>{true, true, false, false};
+    QTest::newRow("active") << QStringList{"RadioButton2"}
+                            << QList<bool>{false, false, true, false};
+    QTest::newRow("catalogue") << QStringList{"RadioButton3"}
+                               << QList<bool>{false, false, false, true};
     QTest::newRow("passive again")
         << QStringList{"RadioButton2", "RadioButton1"} << QList<bool>{true, true, false, false};
     QTest::newRow("catalogue after active")
@@ -253,8 +257,9 @@ void TestSoundPressureWindow::modeButtonsEnableTheirInputs()
     Ludvar ludvar;
     for (const QString& radio : clicks)
         ludvar.choose(qPrintable(radio));
-    const QList<bool> actual = {ludvar.get("SpinEdit1")->isEnabled(), ludvar.get("SpinEdit2")->isEnabled(),
-                                ludvar.get("SpinEdit3")->isEnabled(), ludvar.get("ComboBox1")->isEnabled()};
+    const QList<bool> actual = {
+        ludvar.get("SpinEdit1")->isEnabled(), ludvar.get("SpinEdit2")->isEnabled(),
+        ludvar.get("SpinEdit3")->isEnabled(), ludvar.get("ComboBox1")->isEnabled()};
     QCOMPARE(actual, enabled);
 }
 
@@ -264,7 +269,8 @@ void TestSoundPressureWindow::tabOrderSkipsWhatCannotBeEdited_data()
     QTest::addColumn<QStringList>("order");
 
     QTest::newRow("passive") << "RadioButton1"
-                             << QStringList{"RadioButton1", "SpinEdit1", "SpinEdit2", "Edit1", "RadioButton1"};
+                             << QStringList{"RadioButton1", "SpinEdit1", "SpinEdit2", "Edit1",
+                                            "RadioButton1"};
     QTest::newRow("active") << "RadioButton2"
                             << QStringList{"RadioButton2", "SpinEdit3", "Edit1", "RadioButton2"};
     QTest::newRow("catalogue") << "RadioButton3"
@@ -296,15 +302,23 @@ void TestSoundPressureWindow::calculates_data()
     QTest::addColumn<int>("catalogueItem");
     QTest::addColumn<QString>("result");
 
-    QTest::newRow("start inputs") << "RadioButton1" << "" << 0 << "100 дБ";
-    QTest::newRow("active speaker of 116 dB") << "RadioButton2" << "" << 0 << "105 дБ";
-    QTest::newRow("1 m gives the maximum SPL") << "RadioButton1" << "1" << 0 << "111 дБ";
-    QTest::newRow("0,5 m adds 6 dB") << "RadioButton1" << "0,5" << 0 << "117 дБ";
-    QTest::newRow("catalogue entry of 118 at 2 m") << "RadioButton3" << "2" << 0 << "112 дБ";
-    QTest::newRow("third catalogue entry") << "RadioButton3" << "1" << 2 << "95 дБ";
-    QTest::newRow("exponent accepted") << "RadioButton1" << "3,5E0" << 0 << "100 дБ";
+    QTest::newRow("start inputs") << "RadioButton1"
+                                  << "" << 0 << "100 дБ";
+    QTest::newRow("active speaker of 116 dB") << "RadioButton2"
+                                              << "" << 0 << "105 дБ";
+    QTest::newRow("1 m gives the maximum SPL") << "RadioButton1"
+                                               << "1" << 0 << "111 дБ";
+    QTest::newRow("0,5 m adds 6 dB") << "RadioButton1"
+                                     << "0,5" << 0 << "117 дБ";
+    QTest::newRow("catalogue entry of 118 at 2 m") << "RadioButton3"
+                                                   << "2" << 0 << "112 дБ";
+    QTest::newRow("third catalogue entry") << "RadioButton3"
+                                           << "1" << 2 << "95 дБ";
+    QTest::newRow("exponent accepted") << "RadioButton1"
+                                       << "3,5E0" << 0 << "100 дБ";
     QTest::newRow("loss exactly halfway goes to the even one")
-        << "RadioButton1" << "4,2169650342858224E100" << 0 << "-1901 дБ";
+        << "RadioButton1"
+        << "4,2169650342858224E100" << 0 << "-1901 дБ";
 }
 
 void TestSoundPressureWindow::calculates()
@@ -329,16 +343,36 @@ void TestSoundPressureWindow::failureShowsTheErrorBoxAndKeepsTheResult_data()
     QTest::addColumn<QString>("power"); // typed into SpinEdit2 and not left; empty: untouched
     QTest::addColumn<int>("catalogueItem");
 
-    QTest::newRow("point where the separator is a comma") << "RadioButton1" << "3.5" << "" << 0;
-    QTest::newRow("distance 0") << "RadioButton1" << "0" << "" << 0;
-    QTest::newRow("distance -2") << "RadioButton1" << "-2" << "" << 0;
-    QTest::newRow("lone separator reads as 0") << "RadioButton1" << "," << "" << 0;
-    QTest::newRow("lone minus") << "RadioButton1" << "-" << "" << 0;
-    QTest::newRow("1E5000") << "RadioButton1" << "1E5000" << "" << 0;
-    QTest::newRow("letters") << "RadioButton1" << "три" << "" << 0;
-    QTest::newRow("power typed as 0, focus not yet left") << "RadioButton1" << "" << "0" << 0;
-    QTest::newRow("catalogue value 1;2") << "RadioButton3" << "" << "" << 3;
-    QTest::newRow("catalogue empty line") << "RadioButton3" << "" << "" << 1;
+    QTest::newRow("point where the separator is a comma") << "RadioButton1"
+                                                          << "3.5"
+                                                          << "" << 0;
+    QTest::newRow("distance 0") << "RadioButton1"
+                                << "0"
+                                << "" << 0;
+    QTest::newRow("distance -2") << "RadioButton1"
+                                 << "-2"
+                                 << "" << 0;
+    QTest::newRow("lone separator reads as 0") << "RadioButton1"
+                                               << ","
+                                               << "" << 0;
+    QTest::newRow("lone minus") << "RadioButton1"
+                                << "-"
+                                << "" << 0;
+    QTest::newRow("1E5000") << "RadioButton1"
+                            << "1E5000"
+                            << "" << 0;
+    QTest::newRow("letters") << "RadioButton1"
+                             << "три"
+                             << "" << 0;
+    QTest::newRow("power typed as 0, focus not yet left") << "RadioButton1"
+                                                          << ""
+                                                          << "0" << 0;
+    QTest::newRow("catalogue value 1;2") << "RadioButton3"
+                                         << ""
+                                         << "" << 3;
+    QTest::newRow("catalogue empty line") << "RadioButton3"
+                                          << ""
+                                          << "" << 1;
 }
 
 void TestSoundPressureWindow::failureShowsTheErrorBoxAndKeepsTheResult()
@@ -374,8 +408,10 @@ void TestSoundPressureWindow::catalogueFillsTheDropDown_data()
         << QByteArray("A;100\r\n\r\nB;95\r\n") << QStringList{"A", "", "B"};
     QTest::newRow("bare LF") << QByteArray("A;100\n\nB;95\n") << QStringList{"A", "", "B"};
     QTest::newRow("bare CR") << QByteArray("A;100\r\rB;95\r") << QStringList{"A", "", "B"};
-    QTest::newRow("a NUL ends the text") << QByteArray("A;100\nB;95\0C;90\n", 16) << QStringList{"A", "B"};
-    QTest::newRow("UTF-8 names") << QByteArray("Вега;118\nЁлка;90\n") << QStringList{"Вега", "Ёлка"};
+    QTest::newRow("a NUL ends the text")
+        << QByteArray("A;100\nB;95\0C;90\n", 16) << QStringList{"A", "B"};
+    QTest::newRow("UTF-8 names") << QByteArray("Вега;118\nЁлка;90\n")
+                                 << QStringList{"Вега", "Ёлка"};
     QTest::newRow("Windows-1251 names")
         << QByteArray("\xC2\xE5\xE3\xE0;118\n\xA8\xEB\xEA\xE0;90\n") << QStringList{"Вега", "Ёлка"};
 }
@@ -444,14 +480,16 @@ void TestSoundPressureWindow::bigAndBrokenCataloguesLoad_data()
     QRandomGenerator random(20261214);
     for (char& byte : binary)
         byte = char(random.bounded(1, 256)); // no NUL, so the whole file is read
-    QTest::newRow("random binary bytes") << binary << ludvar::Catalogue::fromBytes(binary).lines().size() << 0 << "";
+    QTest::newRow("random binary bytes")
+        << binary << ludvar::Catalogue::fromBytes(binary).lines().size() << 0 << "";
 
     QByteArray longLine = "Длинная;" + QByteArray(1024 * 1024, '7');
     QTest::newRow("a 1 MB line") << longLine << 1 << 0 << "";
     QByteArray longName = QByteArray(1024 * 1024, 'x') + ";101";
     QTest::newRow("a 1 MB name") << longName << 1 << 0 << "101 дБ";
     QTest::newRow("100,000 lines") << catalogueOfLines(100000) << 100000 << 99999 << "119 дБ";
-    QTest::newRow("UTF-8 byte-order mark") << QByteArray("\xEF\xBB\xBFВега;118\n") << 1 << 0 << "118 дБ";
+    QTest::newRow("UTF-8 byte-order mark")
+        << QByteArray("\xEF\xBB\xBFВега;118\n") << 1 << 0 << "118 дБ";
 }
 
 void TestSoundPressureWindow::bigAndBrokenCataloguesLoad()
@@ -553,7 +591,8 @@ void TestSoundPressureWindow::startsWithoutDisplayWithAPlainMessage()
     QVERIFY(ludvar.waitForFinished(10000));
     QCOMPARE(ludvar.exitCode(), 1);
     const QString message = QString::fromLocal8Bit(ludvar.readAllStandardError());
-    QVERIFY2(message.contains("needs a graphical display") && message.contains("xvfb-run"), qPrintable(message));
+    QVERIFY2(message.contains("needs a graphical display") && message.contains("xvfb-run"),
+             qPrintable(message));
     QCOMPARE(message.count(u'\n'), 1);
 }
 

@@ -35,13 +35,17 @@ void TestSpl::calculate_data()
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("result"); // empty: the calculation fails
 
-    const QStringList speakers = {QStringLiteral("Вега;118"), QString(), QStringLiteral("Борей;95"),
-                                  QStringLiteral("Двойная;1;2"), QStringLiteral("Без точки с запятой"),
-                                  QStringLiteral(";  +100"), QStringLiteral("Огромная;2147483647")};
+    const QStringList speakers = {QStringLiteral("Вега;118"),
+                                  QString(),
+                                  QStringLiteral("Борей;95"),
+                                  QStringLiteral("Двойная;1;2"),
+                                  QStringLiteral("Без точки с запятой"),
+                                  QStringLiteral(";  +100"),
+                                  QStringLiteral("Огромная;2147483647")};
     auto row = [&](const char* name, SourceMode mode, const QString& distance, int sensitivity,
                    int power, int active, int index, const QString& result) {
-        QTest::newRow(name) << mode << distance << sensitivity << power << active << speakers << index
-                            << result;
+        QTest::newRow(name) << mode << distance << sensitivity << power << active << speakers
+                            << index << result;
     };
     const auto P = SourceMode::Passive;
     const auto A = SourceMode::Active;
@@ -101,7 +105,8 @@ void TestSpl::calculate()
     SoundPressure spl;
     const SplInputs inputs{mode, distance, sensitivity, power, activeSpl, index};
     if (result.isEmpty())
-        QVERIFY_THROWS_EXCEPTION(CalculationFailure, spl.calculate(inputs, Catalogue(catalogue), comma));
+        QVERIFY_THROWS_EXCEPTION(CalculationFailure,
+                                 spl.calculate(inputs, Catalogue(catalogue), comma));
     else
         QCOMPARE(spl.calculate(inputs, Catalogue(catalogue), comma), result);
 }
@@ -110,10 +115,12 @@ void TestSpl::failureKeepsTheValuesAssignedBeforeIt()
 {
     SoundPressure spl;
     const Catalogue catalogue({QStringLiteral("Двойная;1;2")});
-    QCOMPARE(spl.calculate({SourceMode::Passive, "3,5", 91, 100, 116, 0}, catalogue, comma), "100 дБ");
+    QCOMPARE(spl.calculate({SourceMode::Passive, "3,5", 91, 100, 116, 0}, catalogue, comma),
+             "100 дБ");
 
-    QVERIFY_THROWS_EXCEPTION(CalculationFailure,
-                             spl.calculate({SourceMode::Catalogue, "2", 80, 50, 116, 0}, catalogue, comma));
+    QVERIFY_THROWS_EXCEPTION(
+        CalculationFailure,
+        spl.calculate({SourceMode::Catalogue, "2", 80, 50, 116, 0}, catalogue, comma));
     QCOMPARE(spl.distance, 2.0);
     QCOMPARE(spl.sensitivity, 80);
     QCOMPARE(spl.power, 50);

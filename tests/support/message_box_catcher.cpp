@@ -34,8 +34,9 @@ void MessageBoxCatcher::answerOpenBox()
 CaughtBox MessageBoxCatcher::single() const
 {
     if (boxes_.size() != 1) {
-        QTest::qFail(qPrintable(QStringLiteral("expected one message box, caught %1").arg(boxes_.size())),
-                     __FILE__, __LINE__);
+        QTest::qFail(
+            qPrintable(QStringLiteral("expected one message box, caught %1").arg(boxes_.size())),
+            __FILE__, __LINE__);
         return {};
     }
     return boxes_.front();
