@@ -30,7 +30,7 @@ QString programDirectory()
 }
 
 int runProgram(int argc, char** argv, const QString& applicationTitle,
-               const std::function<std::unique_ptr<QWidget>()>& createWindow, bool show)
+               const std::function<std::unique_ptr<QWidget>()>& createWindow)
 {
     if (displayMissing()) {
         const QByteArray name = QFileInfo(QString::fromLocal8Bit(argv[0])).fileName().toLocal8Bit();
@@ -43,8 +43,7 @@ int runProgram(int argc, char** argv, const QString& applicationTitle,
     QApplication application(argc, argv);
     QApplication::setApplicationName(applicationTitle);
     const std::unique_ptr<QWidget> window = createWindow();
-    if (show)
-        window->show();
+    window->show();
     return QApplication::exec();
 }
 

@@ -18,8 +18,8 @@ namespace veltrane {
 QString programDirectory();
 
 // Returns the exit code. `createWindow` runs after the QApplication exists; the window it
-// returns is shown unless `show` is false.
+// returns is shown.
 int runProgram(int argc, char** argv, const QString& applicationTitle,
-               const std::function<std::unique_ptr<QWidget>()>& createWindow, bool show = true);
+               const std::function<std::unique_ptr<QWidget>()>& createWindow);
 
 } // namespace veltrane
