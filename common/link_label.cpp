@@ -19,6 +19,13 @@ LinkLabel::LinkLabel(QWidget* parent)
     setPalette(linkPalette);
 }
 
+void LinkLabel::setUnderlined(bool underlined)
+{
+    QFont linkFont = font();
+    linkFont.setUnderline(underlined);
+    setFont(linkFont);
+}
+
 void LinkLabel::mouseReleaseEvent(QMouseEvent* event)
 {
     QLabel::mouseReleaseEvent(event);

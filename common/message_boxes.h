@@ -12,4 +12,11 @@ void errorBox(QWidget* parent, const QStringList& lines); // titled "Error", err
 void infoBox(QWidget* parent, const QStringList& lines);  // titled "Information", info icon
 void plainBox(QWidget* parent, const QStringList& lines); // titled with the application name
 
+// The error text of the calculators whose inputs are decimal numbers (ludvar, ambisk).
+inline const QStringList inputErrorText = {
+    QStringLiteral("Неправильно указаны исходные данные!"),
+    QStringLiteral("Дробные значения указываются в зависимости"),
+    QStringLiteral("от региональных настроек в системе."),
+};
+
 } // namespace veltrane

@@ -1,11 +1,30 @@
 #include "window_basics.h"
 
+#include <QApplication>
 #include <QFont>
-#include <QGuiApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPointer>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QWidget>
 
 namespace veltrane {
+
+namespace {
+
+QStyle* classicGroupBoxStyle()
+{
+    static QPointer<QStyle> style;
+    if (!style) {
+        style = QStyleFactory::create(QStringLiteral("Windows"));
+        style->setParent(qApp);
+    }
+    return style;
+}
+
+} // namespace
 
 void setUpWindow(QWidget* window, QSize clientSize)
 {
@@ -28,6 +47,12 @@ void setUpWindow(QWidget* window, QSize clientSize)
     font.setPixelSize(13);
     font.setBold(true);
     window->setFont(font);
+
+    // Group box captions sit on an etched frame line, as on the classic dialogs these windows
+    // were laid out for: controls placed just below a caption then stay clear of the frame. The
+    // style applies to the group boxes alone, not to what they hold.
+    for (QGroupBox* group : window->findChildren<QGroupBox*>())
+        group->setStyle(classicGroupBoxStyle());
 }
 
 void centreOnScreen(QWidget* window)
@@ -38,6 +63,19 @@ void centreOnScreen(QWidget* window)
     QRect frame = window->frameGeometry();
     frame.moveCenter(screen->availableGeometry().center());
     window->move(frame.topLeft());
+}
+
+void makeResultLabel(QLabel* label)
+{
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, Qt::red);
+    label->setPalette(palette);
+}
+
+void setAutoSizedText(QLabel* label, const QString& text)
+{
+    label->setText(text);
+    label->resize(label->sizeHint().width(), label->height());
 }
 
 } // namespace veltrane

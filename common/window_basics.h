@@ -2,6 +2,8 @@
 
 #include <QSize>
 
+class QLabel;
+class QString;
 class QWidget;
 
 namespace veltrane {
@@ -12,5 +14,12 @@ void setUpWindow(QWidget* window, QSize clientSize);
 
 // Places the window at the centre of its screen's available area.
 void centreOnScreen(QWidget* window);
+
+// Paints a label's text red: the results of the calculators.
+void makeResultLabel(QLabel* label);
+
+// Sets a label's text and fits its width to it, keeping its left edge and height, so that a
+// result longer than the placeholder it replaces is not clipped.
+void setAutoSizedText(QLabel* label, const QString& text);
 
 } // namespace veltrane

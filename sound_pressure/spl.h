@@ -7,7 +7,7 @@
 
 #include "common/numbers.h"
 
-#include <QStringList>
+#include <QString>
 
 #include <cstdint>
 
@@ -37,12 +37,6 @@ struct SoundPressure {
     // the values assigned before it keep their new values.
     QString calculate(const SplInputs& inputs, const Catalogue& catalogue,
                       const veltrane::NumberFormat& format);
-};
-
-inline const QStringList splErrorText = {
-    QStringLiteral("Неправильно указаны исходные данные!"),
-    QStringLiteral("Дробные значения указываются в зависимости"),
-    QStringLiteral("от региональных настроек в системе."),
 };
 
 } // namespace ludvar

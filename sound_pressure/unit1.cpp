@@ -27,10 +27,8 @@ TForm1::TForm1(const QString& programDirectory, QWidget* parent)
     ui_->Image1->setPixmap(
         QPixmap::fromImage(loadJpeg(QStringLiteral(":/pictures/ludvar/image1.jpg"))));
 
-    QPalette red = ui_->Label6->palette();
-    red.setColor(QPalette::WindowText, Qt::red);
-    ui_->Label5->setPalette(red);
-    ui_->Label6->setPalette(red);
+    makeResultLabel(ui_->Label5);
+    makeResultLabel(ui_->Label6);
 
     ui_->Edit1->setText(u'3' + NumberFormat::fromLocale(QLocale()).decimal + u'5');
     centreOnScreen(this);
@@ -94,10 +92,10 @@ void TForm1::SpeedButton1Click()
                            ui_->SpinEdit3->value(),
                            ui_->ComboBox1->currentIndex()};
     try {
-        ui_->Label6->setText(
-            soundPressure_.calculate(inputs, catalogue_, NumberFormat::fromLocale(QLocale())));
+        setAutoSizedText(ui_->Label6, soundPressure_.calculate(
+                                          inputs, catalogue_, NumberFormat::fromLocale(QLocale())));
     } catch (const CalculationFailure&) {
-        errorBox(this, splErrorText);
+        errorBox(this, inputErrorText);
     }
 }
 

@@ -216,6 +216,11 @@ void TestCommonWidgets::linkLabelLooksAndClicks()
     QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
     QCOMPARE(link->focusPolicy(), Qt::NoFocus);
 
+    link->setUnderlined(false); // help links "[?]"
+    QVERIFY(!link->font().underline());
+    QVERIFY(link->font().bold());
+    QCOMPARE(link->font().pixelSize(), 13);
+
     QSignalSpy clicks(link, &LinkLabel::clicked);
     QTest::mouseClick(link, Qt::LeftButton);
     QCOMPARE(clicks.count(), 1);

@@ -2,10 +2,12 @@
 #include "unit1.h"
 
 #include "common/link_label.h"
+#include "common/message_boxes.h"
 #include "common/spin_field.h"
 
 #include "support/message_box_catcher.h"
 #include "support/typing.h"
+#include "support/window_checks.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -22,7 +24,10 @@
 
 using namespace veltrane;
 using veltrane::testing::CaughtBox;
+using veltrane::testing::control;
 using veltrane::testing::MessageBoxCatcher;
+using veltrane::testing::showActive;
+using veltrane::testing::shownText;
 using veltrane::testing::typeText;
 
 namespace {
@@ -42,19 +47,13 @@ public:
         }
         MessageBoxCatcher startup;
         form = std::make_unique<ludvar::TForm1>(dir_.path());
-        form->show();
-        form->activateWindow();
-        if (!QTest::qWaitForWindowActive(form.get()))
-            qFatal("the window did not become active");
+        showActive(form.get());
         startupBoxes = startup.boxes();
     }
 
     template <typename T = QWidget> T* get(const char* name) const
     {
-        T* widget = form->findChild<T*>(QString::fromLatin1(name));
-        if (!widget)
-            qFatal("no control %s", name);
-        return widget;
+        return control<T>(form.get(), name);
     }
     QString result() const { return get<QLabel>("Label6")->text(); }
 
@@ -181,21 +180,12 @@ void TestSoundPressureWindow::controlsAtTheirPlaces()
     QFETCH(QRect, place);
     QFETCH(QString, text);
     Ludvar ludvar;
-    const QWidget* control = ludvar.form->findChild<QWidget*>(name);
-    QVERIFY(control);
-    QCOMPARE(control->parentWidget()->objectName(), parent);
-    QCOMPARE(control->geometry(), place);
-    QVERIFY(control->isVisible());
-    QString shown;
-    if (auto* group = qobject_cast<const QGroupBox*>(control))
-        shown = group->title();
-    else if (auto* combo = qobject_cast<const QComboBox*>(control))
-        shown = combo->currentText();
-    else if (auto* spin = qobject_cast<const SpinField*>(control))
-        shown = spin->text();
-    else
-        shown = control->property("text").toString();
-    QCOMPARE(shown, text);
+    const QWidget* placed = ludvar.form->findChild<QWidget*>(name);
+    QVERIFY(placed);
+    QCOMPARE(placed->parentWidget()->objectName(), parent);
+    QCOMPARE(placed->geometry(), place);
+    QVERIFY(placed->isVisible());
+    QCOMPARE(shownText(placed), text);
 }
 
 void TestSoundPressureWindow::startState()
@@ -334,6 +324,9 @@ void TestSoundPressureWindow::calculates()
     ludvar.get<QComboBox>("ComboBox1")->setCurrentIndex(catalogueItem);
     QVERIFY(ludvar.calculate().isEmpty());
     QCOMPARE(ludvar.result(), result);
+    const auto* label = ludvar.get<QLabel>("Label6");
+    QVERIFY(label->width() >= label->fontMetrics().horizontalAdvance(result)); // not clipped
+    QCOMPARE(label->pos(), QPoint(160, 222));
 }
 
 void TestSoundPressureWindow::failureShowsTheErrorBoxAndKeepsTheResult_data()
@@ -395,7 +388,7 @@ void TestSoundPressureWindow::failureShowsTheErrorBoxAndKeepsTheResult()
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes[0].title, "Error");
     QCOMPARE(boxes[0].icon, QMessageBox::Critical);
-    QCOMPARE(boxes[0].lines(), ludvar::splErrorText);
+    QCOMPARE(boxes[0].lines(), veltrane::inputErrorText);
     QCOMPARE(ludvar.result(), "100 дБ");
 }
 
@@ -440,7 +433,7 @@ void TestSoundPressureWindow::emptyCatalogueSelectsNothingAndFails()
         ludvar.setDistance(QString::fromLatin1(distance));
         const auto boxes = ludvar.calculate();
         QCOMPARE(boxes.size(), 1);
-        QCOMPARE(boxes[0].lines(), ludvar::splErrorText);
+        QCOMPARE(boxes[0].lines(), veltrane::inputErrorText);
     }
     QCOMPARE(ludvar.result(), "??? дБ");
 }

@@ -1,0 +1,61 @@
+#pragma once
+
+// Surround speakers along a wall or in the ceiling: from the distance to the zone of even
+// coverage and the speaker's dispersion angle, the spacing between neighbours; from the zone's
+// width, how many speakers it needs; and the maximum coverage distance.
+
+#include "common/numbers.h"
+
+#include <QString>
+
+#include <array>
+#include <optional>
+
+namespace ambisk {
+
+struct AngleStep {
+    const char16_t* angleText; // shown beside the track bar
+    long double spacingFactor;
+};
+
+// The track bar's ten positions.
+inline constexpr std::array<AngleStep, 10> angleSteps = {{
+    {u"45", 0.75L},
+    {u"50", 0.85L},
+    {u"60", 1.0L},
+    {u"70", 1.15L},
+    {u"80", 1.25L},
+    {u"90", 1.4L},
+    {u"100", 1.6L},
+    {u"120", 1.75L},
+    {u"150", 1.9L},
+    {u"180", 2.0L},
+}};
+
+// The angle text of a track bar position; nothing outside the table.
+std::optional<QString> angleText(int position);
+
+struct SurroundInputs {
+    QString distanceText;
+    int angleStep = 5; // the track bar's position
+    QString widthText;
+};
+
+// The three result labels' texts; a calculation rewrites them one by one.
+struct SurroundLabels {
+    QString spacing;         // Label19
+    QString count;           // Label10
+    QString maximumDistance; // Label15
+};
+
+struct SurroundSpacing {
+    long double spacingFactor = 0; // kept between calculations
+
+    // Writes the results into `labels` in order. Throws CalculationFailure at the first failing
+    // step; the labels written before it keep their new text. The count divides by the spacing
+    // as shown, re-read from its label text.
+    void calculate(const SurroundInputs& inputs, SurroundLabels& labels,
+                   const veltrane::NumberFormat& format);
+};
+
+} // namespace ambisk
