@@ -1,0 +1,54 @@
+#include "result_list.h"
+
+#include "common/text_encoding.h"
+
+#include <QSaveFile>
+
+namespace nodra {
+
+QString filterRecord(std::uint8_t number, std::int32_t centre, long double q,
+                     const veltrane::NumberFormat& format)
+{
+    return QStringLiteral("Фильтр %1\tЦентральная частота Fc = %2\tДобротность Q = %3\tGain = ")
+        .arg(number)
+        .arg(centre)
+        .arg(veltrane::generalNumberText(q, format));
+}
+
+bool ResultList::add(std::int32_t centre, long double q, const veltrane::NumberFormat& format)
+{
+    if (q == 0)
+        return false;
+    ++counter_; // wraps after 255
+    records_.append(filterRecord(counter_, centre, q, format));
+    return true;
+}
+
+qsizetype ResultList::clear()
+{
+    const qsizetype removed = records_.size();
+    records_.clear();
+    counter_ = 0;
+    return removed;
+}
+
+QByteArray ResultList::fileContents() const
+{
+    QString text;
+    for (const QString& record : records_)
+        text += record + QStringLiteral("\r\n");
+    return veltrane::encodeSystemText(text);
+}
+
+bool ResultList::save(const QString& path, QString* errorText) const
+{
+    QSaveFile file(path);
+    const QByteArray contents = fileContents();
+    const bool saved =
+        file.open(QIODevice::WriteOnly) && file.write(contents) == contents.size() && file.commit();
+    if (!saved && errorText)
+        *errorText = file.errorString();
+    return saved;
+}
+
+} // namespace nodra
