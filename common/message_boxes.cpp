@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QMessageBox>
+#include <QWidget>
 
 #include <algorithm>
 
@@ -13,7 +14,10 @@ namespace {
 void showBox(QWidget* parent, QMessageBox::Icon icon, const QString& title,
              const QStringList& lines)
 {
-    QMessageBox box(icon, title, lines.join(u'\n'), QMessageBox::Ok, parent);
+    // A window not shown yet (a box during start-up) would place the box at its corner of the
+    // screen; without it the box is centred.
+    QMessageBox box(icon, title, lines.join(u'\n'), QMessageBox::Ok,
+                    parent && parent->isVisible() ? parent : nullptr);
     box.setTextFormat(Qt::PlainText);
     // Each line is shown whole, as given: QMessageBox wraps text wider than 500 pixels unless its
     // label is at least as wide as the longest line.
