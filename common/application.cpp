@@ -29,6 +29,12 @@ QString programDirectory()
     return QCoreApplication::applicationDirPath();
 }
 
+void showMainWindow(QWidget* window)
+{
+    if (!window->testAttribute(Qt::WA_WState_ExplicitShowHide))
+        window->show();
+}
+
 int runProgram(int argc, char** argv, const QString& applicationTitle,
                const std::function<std::unique_ptr<QWidget>()>& createWindow)
 {
@@ -43,7 +49,7 @@ int runProgram(int argc, char** argv, const QString& applicationTitle,
     QApplication application(argc, argv);
     QApplication::setApplicationName(applicationTitle);
     const std::unique_ptr<QWidget> window = createWindow();
-    window->show();
+    showMainWindow(window.get());
     return QApplication::exec();
 }
 

@@ -17,8 +17,12 @@ namespace veltrane {
 // and every calculator the launcher starts, lies there.
 QString programDirectory();
 
+// Shows a program's main window at start, unless the window has hidden itself on purpose (the
+// launcher starting in the tray).
+void showMainWindow(QWidget* window);
+
 // Returns the exit code. `createWindow` runs after the QApplication exists; the window it
-// returns is shown.
+// returns is shown by showMainWindow.
 int runProgram(int argc, char** argv, const QString& applicationTitle,
                const std::function<std::unique_ptr<QWidget>()>& createWindow);
 

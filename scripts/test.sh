@@ -2,6 +2,7 @@
 # Installs what is missing, builds, and runs every test (windows offscreen, no display needed).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/install-deps.sh
+# The launcher's window is tested in a virtual X session with a real notification area.
+bash scripts/install-deps.sh xvfb trayer xdotool x11-utils
 bash scripts/build.sh
 ctest --test-dir "${VELTRANE_BUILD_DIR:-build}" --output-on-failure --parallel "$(nproc)"

@@ -1,0 +1,87 @@
+#include "autostart.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+namespace hubrel::autostart {
+
+namespace {
+
+QString entryPath()
+{
+    // $XDG_CONFIG_HOME, or ~/.config when it is unset.
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/autostart/Veltrane.desktop");
+}
+
+// The path as one quoted argument of a desktop entry's Exec key: inside the quotes the
+// characters ", `, $ and backslash get a backslash before them, then every backslash is doubled
+// once more because the value is itself an escaped string, and % is doubled for field codes.
+QString quotedExecArgument(const QString& path)
+{
+    QString quoted;
+    for (const QChar c : path) {
+        if (c == u'"' || c == u'`' || c == u'$' || c == u'\\')
+            quoted += u'\\';
+        quoted += c;
+    }
+    quoted.replace(u'\\', QStringLiteral("\\\\"));
+    quoted.replace(u'%', QStringLiteral("%%"));
+    return u'"' + quoted + u'"';
+}
+
+} // namespace
+
+bool enable(const QString& executablePath, QString* errorText)
+{
+    const QString path = entryPath();
+    if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
+        if (errorText)
+            *errorText =
+                QStringLiteral("Cannot create the folder %1").arg(QFileInfo(path).absolutePath());
+        return false;
+    }
+    const QString entry =
+        QStringLiteral("[Desktop Entry]\n"
+                       "Type=Application\n"
+                       "Name=Veltrane\n"
+                       "Comment=Veltrane: калькуляторы для подбора и настройки акустики\n"
+                       "Exec=%1\n"
+                       "Terminal=false\n"
+                       "X-GNOME-Autostart-enabled=true\n")
+            .arg(quotedExecArgument(executablePath));
+    QSaveFile file(path);
+    const QByteArray bytes = entry.toUtf8();
+    const bool written =
+        file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    if (!written && errorText)
+        *errorText = file.errorString();
+    return written;
+}
+
+bool disable(QString* errorText)
+{
+    QFile file(entryPath());
+    if (!file.exists() || file.remove())
+        return true;
+    if (errorText)
+        *errorText = file.errorString();
+    return false;
+}
+
+QString registeredCommand()
+{
+    QFile file(entryPath());
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    for (const QByteArray& line : file.readAll().split('\n')) {
+        if (line.startsWith("Exec="))
+            return QString::fromUtf8(line.mid(5)).trimmed();
+    }
+    return {};
+}
+
+} // namespace hubrel::autostart

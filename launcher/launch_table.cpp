@@ -1,0 +1,29 @@
+#include "launch_table.h"
+
+#include <QDir>
+#include <QProcess>
+
+namespace hubrel {
+
+QString executableFileName(const LaunchEntry& entry)
+{
+#ifdef Q_OS_WIN
+    return QString::fromUtf16(entry.baseName) + QStringLiteral(".exe");
+#else
+    return QString::fromUtf16(entry.baseName);
+#endif
+}
+
+bool startCalculator(const QString& programDirectory, const LaunchEntry& entry)
+{
+    const QString path = QDir(programDirectory).absoluteFilePath(executableFileName(entry));
+    return QProcess::startDetached(path, {});
+}
+
+QStringList startFailureText(const LaunchEntry& entry)
+{
+    return {QStringLiteral("Файл %1 не найден или повреждён!").arg(executableFileName(entry)),
+            QStringLiteral("Переустановите программу и попробуйте ещё раз.")};
+}
+
+} // namespace hubrel

@@ -1,0 +1,35 @@
+#pragma once
+
+// The four calculators the launcher starts, in the order its window and menu show them, and the
+// start itself: the executable beside the launcher's own, as a process of its own.
+
+#include <QStringList>
+
+#include <array>
+
+namespace hubrel {
+
+struct LaunchEntry {
+    const char16_t* baseName;    // the executable without the platform's suffix
+    const char16_t* menuText;    // the tray menu item
+    const char16_t* description; // the window's label above its "Запустить" link
+};
+
+inline constexpr std::array<LaunchEntry, 4> launchEntries = {{
+    {u"nodra-1.0", u"Добротность Q фильтра", u"Расчёт добротности фильтров эквалайзера."},
+    {u"ludvar-1.1", u"Звуковое давление в точке", u"Звуковое давление в точке прослушивания."},
+    {u"fanlo-1.0", u"Требуемый угол раскрытия", u"Рекомендуемый угол раскрытия для колонки."},
+    {u"ambisk-1.0", u"Расчёт количества колонок", u"Количество колонок для зоны покрытия."},
+}};
+
+// The executable's file name as it lies on disk ("nodra-1.0", "nodra-1.0.exe" on Windows).
+QString executableFileName(const LaunchEntry& entry);
+
+// Starts the calculator from `programDirectory` with no arguments and no shell, without
+// waiting for it. False when it could not be started (missing, not executable).
+bool startCalculator(const QString& programDirectory, const LaunchEntry& entry);
+
+// The error box text for a calculator that could not be started.
+QStringList startFailureText(const LaunchEntry& entry);
+
+} // namespace hubrel

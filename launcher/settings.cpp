@@ -1,0 +1,23 @@
+#include "settings.h"
+
+namespace hubrel {
+
+namespace {
+const QString traySection = QStringLiteral("tray");
+const QString startHiddenKey = QStringLiteral("StartHidden");
+const QString startWithWindowsKey = QStringLiteral("StartWithWindows");
+} // namespace
+
+LauncherSettings LauncherSettings::read(const veltrane::IniFile& ini)
+{
+    return {ini.readBool(traySection, startHiddenKey, false),
+            ini.readBool(traySection, startWithWindowsKey, false)};
+}
+
+void LauncherSettings::write(veltrane::IniFile& ini) const
+{
+    ini.writeBool(traySection, startHiddenKey, startHidden);
+    ini.writeBool(traySection, startWithWindowsKey, startWithWindows);
+}
+
+} // namespace hubrel

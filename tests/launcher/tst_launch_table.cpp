@@ -1,0 +1,88 @@
+#include "launch_table.h"
+
+#include "calculator_stand_ins.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace hubrel;
+using namespace hubrel::testing;
+
+class TestLaunchTable final : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void tableInOrder();
+    void startsTheRealProgramWithNoArguments_data();
+    void startsTheRealProgramWithNoArguments();
+    void failsForAMissingOrUnstartableFile();
+    void findsTheProgramsFromAnotherWorkingDirectory();
+};
+
+void TestLaunchTable::tableInOrder()
+{
+    QStringList files, menu;
+    for (const LaunchEntry& entry : launchEntries) {
+        files.append(executableFileName(entry));
+        menu.append(QString::fromUtf16(entry.menuText));
+    }
+    QCOMPARE(files, (QStringList{"nodra-1.0", "ludvar-1.1", "fanlo-1.0", "ambisk-1.0"}));
+    QCOMPARE(menu, (QStringList{"Добротность Q фильтра", "Звуковое давление в точке",
+                                "Требуемый угол раскрытия", "Расчёт количества колонок"}));
+    QCOMPARE(startFailureText(launchEntries[2]),
+             (QStringList{"Файл fanlo-1.0 не найден или повреждён!",
+                          "Переустановите программу и попробуйте ещё раз."}));
+}
+
+void TestLaunchTable::startsTheRealProgramWithNoArguments_data()
+{
+    QTest::addColumn<QString>("folderName");
+    QTest::newRow("plain folder") << "calculators";
+    QTest::newRow("blanks and shell characters in the path") << "my calc's; $(rm -rf) & \"more\"";
+}
+
+void TestLaunchTable::startsTheRealProgramWithNoArguments()
+{
+    QFETCH(QString, folderName);
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(folderName);
+    QVERIFY(QDir().mkpath(folder));
+    placeAllStandIns(folder);
+    for (const LaunchEntry& entry : launchEntries) {
+        QVERIFY(startCalculator(folder, entry));
+        QTRY_COMPARE(startedWith(folder, entry),
+                     (QStringList{QDir(folder).filePath(executableFileName(entry)), "0"}));
+    }
+}
+
+void TestLaunchTable::failsForAMissingOrUnstartableFile()
+{
+    QTemporaryDir dir;
+    QVERIFY(!startCalculator(dir.path(), launchEntries[2])); // missing
+
+    QFile notExecutable(dir.filePath(executableFileName(launchEntries[1])));
+    QVERIFY(notExecutable.open(QIODevice::WriteOnly));
+    notExecutable.write("#!/bin/sh\n");
+    notExecutable.close();
+    QVERIFY(notExecutable.setPermissions(QFile::ReadOwner | QFile::WriteOwner));
+    QVERIFY(!startCalculator(dir.path(), launchEntries[1]));
+
+    QVERIFY(QDir(dir.path()).mkdir(executableFileName(launchEntries[0]))); // a folder by that name
+    QVERIFY(!startCalculator(dir.path(), launchEntries[0]));
+}
+
+void TestLaunchTable::findsTheProgramsFromAnotherWorkingDirectory()
+{
+    QTemporaryDir programs, elsewhere;
+    placeAllStandIns(programs.path());
+    const QString before = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(elsewhere.path()));
+    const bool started = startCalculator(programs.path(), launchEntries[1]);
+    QDir::setCurrent(before);
+    QVERIFY(started);
+    QTRY_VERIFY(!startedWith(programs.path(), launchEntries[1]).isEmpty());
+    QVERIFY(QDir(elsewhere.path()).entryList(QDir::Files).isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestLaunchTable)
+#include "tst_launch_table.moc"

@@ -1,0 +1,154 @@
+#include "autostart.h"
+#include "settings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace hubrel;
+
+class TestLauncherSettings final : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void reads_data();
+    void reads();
+    void writes();
+
+    void autostartEntry_data();
+    void autostartEntry();
+    void disablingRemovesTheEntry();
+    void unwritableAutostartFolderIsReported();
+
+private:
+    QString entryPath() const { return configHome_->filePath("autostart/Veltrane.desktop"); }
+
+    std::unique_ptr<QTemporaryDir> configHome_;
+};
+
+void TestLauncherSettings::init()
+{
+    configHome_ = std::make_unique<QTemporaryDir>();
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(configHome_->path()));
+}
+
+void TestLauncherSettings::cleanup()
+{
+    configHome_.reset();
+}
+
+void TestLauncherSettings::reads_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<bool>("startHidden");
+    QTest::addColumn<bool>("startWithWindows");
+
+    QTest::newRow("both set") << QByteArray("[tray]\r\nStartHidden=1\r\nStartWithWindows=1\r\n")
+                              << true << true;
+    QTest::newRow("both clear") << QByteArray("[tray]\nStartHidden=0\nStartWithWindows=0\n")
+                                << false << false;
+    QTest::newRow("missing keys") << QByteArray("[tray]\n") << false << false;
+    QTest::newRow("non-numeric texts")
+        << QByteArray("[tray]\nStartHidden=yes\nStartWithWindows=on\n") << false << false;
+    QTest::newRow("huge numbers")
+        << QByteArray("[tray]\nStartHidden=99999999999999\nStartWithWindows=-99999999999\n")
+        << false << false;
+    QTest::newRow("any non-zero integer")
+        << QByteArray("[tray]\nStartHidden=-1\nStartWithWindows=$10\n") << true << true;
+    QTest::newRow("binary bytes") << QByteArrayLiteral(
+                                         "\x00\x01\xff[tray]\x00\nStartHidden\xfe=1\n")
+                                  << false << false;
+}
+
+void TestLauncherSettings::reads()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(bool, startHidden);
+    QFETCH(bool, startWithWindows);
+    QTemporaryDir dir;
+    QFile ini(dir.filePath("global.ini"));
+    QVERIFY(ini.open(QIODevice::WriteOnly));
+    ini.write(file);
+    ini.close();
+    const LauncherSettings settings =
+        LauncherSettings::read(veltrane::IniFile::load(ini.fileName()));
+    QCOMPARE(settings.startHidden, startHidden);
+    QCOMPARE(settings.startWithWindows, startWithWindows);
+}
+
+void TestLauncherSettings::writes()
+{
+    veltrane::IniFile ini;
+    LauncherSettings{true, false}.write(ini);
+    QTemporaryDir dir;
+    QVERIFY(ini.save(dir.filePath("global.ini"), nullptr));
+    QFile file(dir.filePath("global.ini"));
+    QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
+    QCOMPARE(file.readAll(), QByteArray("[tray]\nStartHidden=1\nStartWithWindows=0\n"));
+}
+
+void TestLauncherSettings::autostartEntry_data()
+{
+    QTest::addColumn<QString>("executable");
+    QTest::addColumn<QString>("exec");
+
+    QTest::newRow("plain path") << "/opt/veltrane/hubrel"
+                                << "\"/opt/veltrane/hubrel\"";
+    QTest::newRow("blanks stay inside the quotes") << "/home/ann/My Programs/hubrel"
+                                                   << "\"/home/ann/My Programs/hubrel\"";
+    QTest::newRow("quote, dollar, backtick and backslash escaped")
+        << "/tmp/a\"b$c`d\\e/hubrel"
+        << "\"/tmp/a\\\\\"b\\\\$c\\\\`d\\\\\\\\e/hubrel\"";
+    QTest::newRow("percent doubled") << "/tmp/100%/hubrel"
+                                     << "\"/tmp/100%%/hubrel\"";
+}
+
+void TestLauncherSettings::autostartEntry()
+{
+    QFETCH(QString, executable);
+    QFETCH(QString, exec);
+    QString error;
+    QVERIFY2(autostart::enable(executable, &error), qPrintable(error));
+    QCOMPARE(autostart::registeredCommand(), exec);
+    QFile entry(entryPath());
+    QVERIFY(entry.open(QIODevice::ReadOnly));
+    const QByteArray text = entry.readAll();
+    QVERIFY(text.startsWith("[Desktop Entry]\n"));
+    QVERIFY(text.contains("\nType=Application\n"));
+    QVERIFY(text.contains("\nName=Veltrane\n"));
+    QVERIFY(text.contains("\nExec=" + exec.toUtf8() + "\n"));
+
+    // A second registration replaces the first.
+    QVERIFY(autostart::enable(QStringLiteral("/usr/lib/veltrane/hubrel"), &error));
+    QCOMPARE(autostart::registeredCommand(), "\"/usr/lib/veltrane/hubrel\"");
+}
+
+void TestLauncherSettings::disablingRemovesTheEntry()
+{
+    QString error;
+    QVERIFY(autostart::disable(&error)); // nothing registered: no failure
+    QVERIFY(autostart::enable(QStringLiteral("/opt/veltrane/hubrel"), &error));
+    QVERIFY(QFile::exists(entryPath()));
+    QVERIFY(autostart::disable(&error));
+    QVERIFY(!QFile::exists(entryPath()));
+    QCOMPARE(autostart::registeredCommand(), QString());
+}
+
+void TestLauncherSettings::unwritableAutostartFolderIsReported()
+{
+    // A file where the autostart folder should be.
+    QFile blocker(configHome_->filePath("autostart"));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    QString error;
+    QVERIFY(!autostart::enable(QStringLiteral("/opt/veltrane/hubrel"), &error));
+    QVERIFY(!error.isEmpty());
+    QVERIFY(QFileInfo(blocker.fileName()).isFile());
+}
+
+QTEST_GUILESS_MAIN(TestLauncherSettings)
+#include "tst_launcher_settings.moc"
