@@ -22,6 +22,9 @@
 #include <QTest>
 #include <QTimer>
 
+#include <csignal>
+#include <sys/types.h>
+
 using namespace veltrane::testing;
 using namespace hubrel::testing;
 using hubrel::launchEntries;
@@ -95,6 +98,23 @@ void clickTrayIcon(const QSystemTrayIcon* tray, int clicks)
                        "click", "--repeat", QString::number(clicks), "--delay", "80", "1"});
 }
 
+// The id of a running process started from the executable at `path`, or 0.
+qint64 processRunning(const QString& path)
+{
+    const QString target = QFileInfo(path).canonicalFilePath();
+    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        bool isPid = false;
+        const qint64 pid = entry.toLongLong(&isPid);
+        if (isPid && QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).symLinkTarget() == target) {
+            QFile status(QStringLiteral("/proc/%1/stat").arg(pid));
+            // A process that has ended but is not yet reaped ("Z") no longer runs.
+            if (status.open(QIODevice::ReadOnly) && !status.readAll().contains(") Z "))
+                return pid;
+        }
+    }
+    return 0;
+}
+
 } // namespace
 
 class TestLauncherWindow final : public QObject {
@@ -125,6 +145,8 @@ private Q_SLOTS:
     void autostartFollowsTheCheckBox();
     void autostartRepairedAtStart();
     void sessionEndWritesTheSettingsAndLetsTheWindowClose();
+    void unwritableSettingsAndAutostartAreReported();
+    void theRealCalculatorsStart();
 
 private:
     std::unique_ptr<QTemporaryDir> configHome_;
@@ -387,6 +409,49 @@ void TestLauncherWindow::sessionEndWritesTheSettingsAndLetsTheWindowClose()
     hubrel.form->FormEndSession();
     QCOMPARE(hubrel.settingsFile(), QByteArray("[tray]\nStartHidden=1\nStartWithWindows=0\n"));
     QVERIFY(hubrel.form->close());
+}
+
+void TestLauncherWindow::unwritableSettingsAndAutostartAreReported()
+{
+    Hubrel hubrel;
+    // A file where the autostart folder should be, a folder where global.ini should be.
+    QFile blocker(configHome_->filePath("autostart"));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const auto autostartBoxes = hubrel.click("CheckBox2");
+    QCOMPARE(autostartBoxes.size(), 1);
+    QCOMPARE(autostartBoxes[0].title, "Error");
+    QVERIFY(!autostartBoxes[0].text.isEmpty());
+
+    QVERIFY(QFile::remove(hubrel.settingsPath()));
+    QVERIFY(QDir().mkdir(hubrel.settingsPath()));
+    MessageBoxCatcher catcher;
+    QVERIFY(!hubrel.form->close());
+    QCOMPARE(catcher.count(), 1);
+    QVERIFY(catcher.boxes()[0].text.startsWith("Cannot create file \"" + hubrel.settingsPath() +
+                                               "\". "));
+    QVERIFY(!hubrel.form->isVisible()); // still in the tray, still running
+    QVERIFY(hubrel.form->trayIcon()->isVisible());
+}
+
+void TestLauncherWindow::theRealCalculatorsStart()
+{
+    // The launcher over the build's program folder: every link starts the real calculator.
+    const QString folder = QStringLiteral(VELTRANE_PROGRAM_DIR);
+    MessageBoxCatcher startup; // the build's folder may hold no global.ini
+    hubrel::TForm1 form(folder);
+    const char* links[] = {"Label2", "Label4", "Label6", "Label8"};
+    for (std::size_t i = 0; i < launchEntries.size(); ++i) {
+        const QString path = QDir(folder).filePath(executableFileName(launchEntries[i]));
+        const qsizetype boxesBefore = startup.count();
+        QTest::mouseClick(control(&form, links[i]), Qt::LeftButton, {}, QPoint(6, 8));
+        QCOMPARE(startup.count(), boxesBefore);
+        // Its process appears, running that very file; then it is ended again.
+        qint64 pid = 0;
+        QTRY_VERIFY((pid = processRunning(path)) > 0);
+        QVERIFY(::kill(pid_t(pid), SIGTERM) == 0);
+        QTRY_COMPARE(processRunning(path), 0);
+    }
 }
 
 QTEST_MAIN(TestLauncherWindow)
