@@ -1,7 +1,9 @@
 #include "application.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QWidget>
 
 #include <cstdio>
@@ -33,6 +35,14 @@ void showMainWindow(QWidget* window)
 {
     if (!window->testAttribute(Qt::WA_WState_ExplicitShowHide))
         window->show();
+}
+
+QString settingsFilePath(const QString& programDirectory, const QString& fileName)
+{
+    if (QFileInfo(programDirectory).isWritable())
+        return QDir(programDirectory).filePath(fileName);
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/Veltrane/") + fileName;
 }
 
 int runProgram(int argc, char** argv, const QString& applicationTitle,

@@ -17,6 +17,11 @@ namespace veltrane {
 // and every calculator the launcher starts, lies there.
 QString programDirectory();
 
+// Where a program keeps its settings file `fileName`: beside itself when its folder can be
+// written, otherwise (installed under /usr, say) in the user's configuration folder,
+// $XDG_CONFIG_HOME/Veltrane (~/.config/Veltrane) on Linux.
+QString settingsFilePath(const QString& programDirectory, const QString& fileName);
+
 // Shows a program's main window at start, unless the window has hidden itself on purpose (the
 // launcher starting in the tray).
 void showMainWindow(QWidget* window);

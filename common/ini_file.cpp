@@ -3,7 +3,9 @@
 #include "numbers.h"
 #include "text_encoding.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 namespace veltrane {
@@ -117,6 +119,7 @@ void IniFile::writeBool(const QString& section, const QString& key, bool value)
 
 bool IniFile::save(const QString& path, QString* errorText) const
 {
+    QDir().mkpath(QFileInfo(path).absolutePath()); // the user's settings folder may be new
     QSaveFile file(path);
     QString text = lines_.join(u'\n');
     if (!text.isEmpty())

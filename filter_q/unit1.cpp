@@ -64,7 +64,7 @@ QList<QRect> screenAreas()
 TForm1::TForm1(const QString& programDirectory, QWidget* parent)
     : QWidget(parent)
     , ui_(std::make_unique<Ui::TForm1>())
-    , settingsPath_(QDir(programDirectory).filePath(QString::fromUtf16(settingsFileName)))
+    , settingsPath_(settingsFilePath(programDirectory, QString::fromUtf16(settingsFileName)))
 {
     ui_->setupUi(this);
     setUpWindow(this, {320, 300});

@@ -97,7 +97,7 @@ TForm1::~TForm1() = default;
 
 QString TForm1::settingsPath() const
 {
-    return QDir(programDirectory_).filePath(QString::fromUtf16(settingsFileName));
+    return settingsFilePath(programDirectory_, QString::fromUtf16(settingsFileName));
 }
 
 void TForm1::readSettings()

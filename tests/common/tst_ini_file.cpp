@@ -22,6 +22,7 @@ private Q_SLOTS:
     void missingFileReadsAsEmpty();
     void writesKeepOtherLinesAndReadBack();
     void createsFileWithSections();
+    void createsTheFolder();
     void failedSaveReportsAndKeepsOldFile();
 
 private:
@@ -152,6 +153,16 @@ void TestIniFile::createsFileWithSections()
     QCOMPARE(file.readAll(), QByteArray("[tray]\nStartHidden=1\nStartWithWindows=0\n"));
 }
 
+void TestIniFile::createsTheFolder()
+{
+    IniFile ini;
+    ini.writeInteger(QStringLiteral("form"), QStringLiteral("PositionX"), 7);
+    const QString path = dir_->filePath(QStringLiteral("new/Veltrane/config.ini"));
+    QVERIFY(ini.save(path, nullptr));
+    QCOMPARE(
+        IniFile::load(path).readInteger(QStringLiteral("form"), QStringLiteral("PositionX"), 0), 7);
+}
+
 void TestIniFile::failedSaveReportsAndKeepsOldFile()
 {
     const QString path = writeFile("[tray]\nStartHidden=1\n");
@@ -159,7 +170,8 @@ void TestIniFile::failedSaveReportsAndKeepsOldFile()
     ini.writeBool(QStringLiteral("tray"), QStringLiteral("StartHidden"), false);
 
     QString error;
-    QVERIFY(!ini.save(dir_->filePath(QStringLiteral("missing-folder/global.ini")), &error));
+    QVERIFY(
+        !ini.save(dir_->filePath(QStringLiteral("config.ini/global.ini")), &error)); // below a file
     QVERIFY(!error.isEmpty());
 
     // A name taken by a folder cannot be replaced; nothing is written, the old file stays whole.

@@ -1,0 +1,149 @@
+#!/usr/bin/env bash
+# Builds the DEB package, installs it with apt-get, and uses the installed suite as an ordinary
+# user would (not root: the installed folder cannot be written): every program opens its window
+# and closes again, the launcher started from bin starts a calculator from the installed folder,
+# nodra's and hubrel's settings survive a restart. Then the package is removed again.
+# Run as root on a machine that may install packages (CI).
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+here=$PWD/tests/install
+
+bash scripts/install-deps.sh xvfb trayer xdotool x11-utils python3-xlib desktop-file-utils
+deb=$(bash scripts/package.sh)
+echo "== installing $deb"
+apt-get install -y -q "$deb" >/dev/null
+
+passes=0
+failures=0
+pass() { echo "ok: $1"; passes=$((passes + 1)); }
+fail() { echo "FAILED: $1"; failures=$((failures + 1)); }
+check() { # description, command...
+    local what=$1
+    shift
+    if "$@" >/dev/null; then pass "$what"; else fail "$what"; fi
+}
+
+check "desktop entries are valid" desktop-file-validate /usr/share/applications/veltrane-*.desktop
+for command in hubrel ludvar ambisk fanlo nodra; do
+    check "$command is a command" test -x "/usr/bin/$command"
+    check "$command has its icons" test -f "/usr/share/icons/hicolor/64x64/apps/veltrane-$command.png" \
+        -a -f "/usr/share/icons/hicolor/scalable/apps/veltrane-$command.svg"
+done
+check "the catalogue lies beside the programs" test -f /usr/lib/veltrane/speakers.db
+
+# A user's X session with a tray: Xvfb open to local clients, trayer, an unprivileged user.
+home=$(mktemp -d)
+chown nobody "$home"
+log=$(mktemp) # what the programs print
+displayfile=$(mktemp)
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -ac 3>"$displayfile" 2>/dev/null &
+xvfb=$!
+for _ in $(seq 100); do [ -s "$displayfile" ] && break; sleep 0.05; done
+export DISPLAY=:$(head -n 1 "$displayfile")
+trayer --edge top --align right --widthtype request --height 32 --SetDockType true >/dev/null 2>&1 &
+tray=$!
+cleanup() {
+    pkill -u nobody -f /usr/lib/veltrane/ 2>/dev/null || true
+    kill "$tray" "$xvfb" 2>/dev/null || true
+    rm -rf "$home" "$displayfile" "$log"
+}
+trap cleanup EXIT
+
+as_user() { runuser -u nobody -- env -u DBUS_SESSION_BUS_ADDRESS HOME="$home" \
+    XDG_CONFIG_HOME="$home/.config" DISPLAY="$DISPLAY" LANG=ru_RU.UTF-8 "$@" 2>>"$log"; }
+xwin() { "$here/xwin.py" "$@"; }
+press_return_on() { xdotool windowfocus --sync "$1" key Return; }
+click_in() { # window, x, y
+    read -r wx wy _ _ < <(xwin geometry "$1")
+    xdotool mousemove $((wx + $2)) $((wy + $3)) click 1
+}
+ended() { # pid: wait up to 10 s for the process to end
+    for _ in $(seq 100); do kill -0 "$1" 2>/dev/null || return 0; sleep 0.1; done
+    return 1
+}
+
+# Each calculator opens its window from the command in bin, and closes with it.
+# The class part of WM_CLASS is the application title (the instance part is the command name).
+declare -A class=([ludvar]="ludvar ver. 1.1" [ambisk]=ambisk-1.0 [fanlo]="fanlo ver. 1.0" [nodra]="nodra ver. 1.0")
+declare -A title=([ludvar]="Звуковое давление в точке" [ambisk]="Расчёт количества каналов окружения"
+    [fanlo]="Рекомендуемый угол раскрытия АС" [nodra]="Расчёт добротности фильтра Q")
+for program in ludvar ambisk fanlo; do
+    as_user "/usr/bin/$program" &
+    pid=$!
+    if window=$(xwin wait "${class[$program]}" "${title[$program]}" 20); then
+        pass "$program shows its window"
+        xwin close "$window"
+        check "$program ends when its window closes" ended "$pid"
+    else
+        fail "$program shows its window"
+        kill "$pid" 2>/dev/null || true
+    fi
+done
+
+# nodra: the first start reports the missing settings, the settings go to the user's folder and
+# the next start finds them.
+config=$home/.config/Veltrane
+as_user /usr/bin/nodra &
+pid=$!
+if box=$(xwin wait "${class[nodra]}" "nodra ver. 1.0" 20); then
+    pass "nodra's first start reports the missing settings"
+    press_return_on "$box"
+    window=$(xwin wait "${class[nodra]}" "${title[nodra]}" 10)
+    click_in "$window" 14 270 # clear "Окно программы поверх всех окон"
+    sleep 0.5
+    window=$(xwin wait "${class[nodra]}" "${title[nodra]}" 10) # a new window without the flag
+    xwin close "$window"
+    check "nodra ends when its window closes" ended "$pid"
+else
+    fail "nodra's first start reports the missing settings"
+    kill "$pid" 2>/dev/null || true
+fi
+check "nodra kept its settings in the user's folder" grep -q '^StayOnTop=0' "$config/config.ini"
+check "nodra wrote nothing into the installed folder" test ! -e /usr/lib/veltrane/config.ini
+as_user /usr/bin/nodra &
+pid=$!
+check "nodra's second start finds its settings" xwin absent "${class[nodra]}" "nodra ver. 1.0" 3
+if window=$(xwin wait "${class[nodra]}" "${title[nodra]}" 10); then
+    xwin close "$window"
+    check "nodra ends again" ended "$pid"
+fi
+check "nodra's settings survived the restart" grep -q '^StayOnTop=0' "$config/config.ini"
+
+# hubrel, started from bin: its link starts the installed ludvar; its settings survive a restart.
+as_user /usr/bin/hubrel &
+pid=$!
+if box=$(xwin wait "hubrel ver. 1.0" Error 20); then
+    press_return_on "$box"
+fi
+if window=$(xwin wait "hubrel ver. 1.0" Veltrane 10); then
+    pass "hubrel shows its window"
+    click_in "$window" 100 128 # the second "Запустить": ludvar
+    if ludvar=$(xwin wait "${class[ludvar]}" "${title[ludvar]}" 20); then
+        pass "hubrel starts ludvar from the installed folder"
+        check "ludvar runs from /usr/lib/veltrane" pgrep -u nobody -f -x /usr/lib/veltrane/ludvar-1.1
+        xwin close "$ludvar"
+    else
+        fail "hubrel starts ludvar from the installed folder"
+    fi
+    click_in "$window" 22 328 # check "Запускать свёрнутым в трей"
+    sleep 0.3
+    xwin close "$window" # hides to the tray and writes global.ini
+    sleep 1
+else
+    fail "hubrel shows its window"
+fi
+kill "$pid" 2>/dev/null || true
+check "hubrel kept its settings in the user's folder" grep -q '^StartHidden=1' "$config/global.ini"
+as_user /usr/bin/hubrel &
+pid=$!
+check "hubrel's second start finds its settings and stays in the tray" xwin absent "hubrel ver. 1.0" Error 3
+check "hubrel's window stays hidden" xwin absent "hubrel ver. 1.0" Veltrane 1
+kill "$pid" 2>/dev/null || true
+ended "$pid" || true
+
+echo "== removing the package"
+apt-get remove -y -q veltrane >/dev/null
+check "the package removed its programs" test ! -e /usr/lib/veltrane -a ! -e /usr/bin/hubrel
+
+echo "smoke: $passes passed, $failures failed"
+[ "$failures" -eq 0 ]
