@@ -1,12 +1,12 @@
 #include "ini_file.h"
 
 #include "numbers.h"
+#include "save_file.h"
 #include "text_encoding.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace veltrane {
 
@@ -31,16 +31,19 @@ bool sameName(const QString& a, const QString& b)
 
 IniFile IniFile::load(const QString& path)
 {
-    IniFile ini;
     QFile file(path);
-    if (file.open(QIODevice::ReadOnly)) {
-        QString text = decodeUserText(file.readAll());
-        text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
-        if (text.endsWith(u'\n'))
-            text.chop(1);
-        if (!text.isEmpty())
-            ini.lines_ = text.split(u'\n');
-    }
+    return file.open(QIODevice::ReadOnly) ? parse(file.readAll()) : IniFile();
+}
+
+IniFile IniFile::parse(const QByteArray& bytes)
+{
+    IniFile ini;
+    QString text = decodeUserText(bytes);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+    if (text.endsWith(u'\n'))
+        text.chop(1);
+    if (!text.isEmpty())
+        ini.lines_ = text.split(u'\n');
     return ini;
 }
 
@@ -120,15 +123,10 @@ void IniFile::writeBool(const QString& section, const QString& key, bool value)
 bool IniFile::save(const QString& path, QString* errorText) const
 {
     QDir().mkpath(QFileInfo(path).absolutePath()); // the user's settings folder may be new
-    QSaveFile file(path);
     QString text = lines_.join(u'\n');
     if (!text.isEmpty())
         text += u'\n';
-    const bool saved = file.open(QIODevice::WriteOnly | QIODevice::Text) &&
-                       file.write(encodeSystemText(text)) >= 0 && file.commit();
-    if (!saved && errorText)
-        *errorText = file.errorString();
-    return saved;
+    return saveFileWhole(path, encodeSystemText(text), errorText);
 }
 
 } // namespace veltrane

@@ -15,6 +15,8 @@ class IniFile final {
 public:
     // A missing or unreadable file reads as an empty one.
     static IniFile load(const QString& path);
+    // The file's bytes: UTF-8 or Windows-1251, lines ending in CR LF, LF or CR.
+    static IniFile parse(const QByteArray& bytes);
 
     std::optional<QString> value(const QString& section, const QString& key) const;
 

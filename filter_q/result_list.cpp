@@ -1,8 +1,7 @@
 #include "result_list.h"
 
+#include "common/save_file.h"
 #include "common/text_encoding.h"
-
-#include <QSaveFile>
 
 namespace nodra {
 
@@ -42,13 +41,7 @@ QByteArray ResultList::fileContents() const
 
 bool ResultList::save(const QString& path, QString* errorText) const
 {
-    QSaveFile file(path);
-    const QByteArray contents = fileContents();
-    const bool saved =
-        file.open(QIODevice::WriteOnly) && file.write(contents) == contents.size() && file.commit();
-    if (!saved && errorText)
-        *errorText = file.errorString();
-    return saved;
+    return veltrane::saveFileWhole(path, fileContents(), errorText);
 }
 
 } // namespace nodra

@@ -1,9 +1,10 @@
 #include "autostart.h"
 
+#include "common/save_file.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace hubrel::autostart {
@@ -53,13 +54,7 @@ bool enable(const QString& executablePath, QString* errorText)
                        "Terminal=false\n"
                        "X-GNOME-Autostart-enabled=true\n")
             .arg(quotedExecArgument(executablePath));
-    QSaveFile file(path);
-    const QByteArray bytes = entry.toUtf8();
-    const bool written =
-        file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
-    if (!written && errorText)
-        *errorText = file.errorString();
-    return written;
+    return veltrane::saveFileWhole(path, entry.toUtf8(), errorText);
 }
 
 bool disable(QString* errorText)
