@@ -120,13 +120,18 @@ void IniFile::writeBool(const QString& section, const QString& key, bool value)
     writeInteger(section, key, value ? 1 : 0);
 }
 
-bool IniFile::save(const QString& path, QString* errorText) const
+QByteArray IniFile::contents() const
 {
-    QDir().mkpath(QFileInfo(path).absolutePath()); // the user's settings folder may be new
     QString text = lines_.join(u'\n');
     if (!text.isEmpty())
         text += u'\n';
-    return saveFileWhole(path, encodeSystemText(text), errorText);
+    return encodeSystemText(text);
+}
+
+bool IniFile::save(const QString& path, QString* errorText) const
+{
+    QDir().mkpath(QFileInfo(path).absolutePath()); // the user's settings folder may be new
+    return saveFileWhole(path, contents(), errorText);
 }
 
 } // namespace veltrane

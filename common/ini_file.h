@@ -29,6 +29,9 @@ public:
     void writeInteger(const QString& section, const QString& key, int value);
     void writeBool(const QString& section, const QString& key, bool value); // "1" or "0"
 
+    // The file's bytes as save() writes them.
+    QByteArray contents() const;
+
     // Writes the whole file or nothing, creating its folder if needed; on failure returns false
     // and the system's reason.
     bool save(const QString& path, QString* errorText) const;

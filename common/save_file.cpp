@@ -18,11 +18,13 @@ bool saveFileWhole(const QString& path, const QByteArray& contents, QString* err
 {
     // QSaveFile would replace a read-only file through its folder; ask the file itself first.
     // Opening to append changes nothing.
-    if (QFile existing(path); existing.exists() && !existing.open(QIODevice::WriteOnly | QIODevice::Append))
+    if (QFile existing(path);
+        existing.exists() && !existing.open(QIODevice::WriteOnly | QIODevice::Append))
         return fail(existing, errorText);
 
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(contents) != contents.size() || !file.commit())
+    if (!file.open(QIODevice::WriteOnly) || file.write(contents) != contents.size() ||
+        !file.commit())
         return fail(file, errorText);
     return true;
 }

@@ -10,11 +10,12 @@
 
 #include <memory>
 
+namespace fanlo {
+
+// The generated form class lives in the program's namespace, so that tests can link several.
 namespace Ui {
 class TForm1;
 }
-
-namespace fanlo {
 
 class TForm1 final : public QWidget {
     Q_OBJECT

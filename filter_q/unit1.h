@@ -14,11 +14,12 @@
 
 #include <memory>
 
+namespace nodra {
+
+// The generated form class lives in the program's namespace, so that tests can link several.
 namespace Ui {
 class TForm1;
 }
-
-namespace nodra {
 
 class TForm1 final : public QWidget {
     Q_OBJECT

@@ -17,11 +17,12 @@
 class QMenu;
 class QSystemTrayIcon;
 
+namespace hubrel {
+
+// The generated form class lives in the program's namespace, so that tests can link several.
 namespace Ui {
 class TForm1;
 }
-
-namespace hubrel {
 
 class TForm1 final : public QWidget {
     Q_OBJECT

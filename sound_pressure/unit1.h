@@ -12,11 +12,12 @@
 
 #include <memory>
 
+namespace ludvar {
+
+// The generated form class lives in the program's namespace, so that tests can link several.
 namespace Ui {
 class TForm1;
 }
-
-namespace ludvar {
 
 class TForm1 final : public QWidget {
     Q_OBJECT
