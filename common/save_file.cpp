@@ -22,9 +22,12 @@ bool saveFileWhole(const QString& path, const QByteArray& contents, QString* err
         existing.exists() && !existing.open(QIODevice::WriteOnly | QIODevice::Append))
         return fail(existing, errorText);
 
+    // Unbuffered, so that a failing write shows at once: QSaveFile's buffer is flushed only in
+    // commit(), which misses an error there (a full disk) and puts a short file in the old
+    // one's place.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(contents) != contents.size() ||
-        !file.commit())
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) ||
+        file.write(contents) != contents.size() || !file.commit())
         return fail(file, errorText);
     return true;
 }

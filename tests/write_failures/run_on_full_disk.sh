@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Runs a test program with a small file system of its own (a 256 KiB tmpfs in a private mount
+# namespace), whose path it gets in VELTRANE_SMALL_DISK, so that it can fill it up.
+set -euo pipefail
+disk=$(mktemp -d)
+trap 'rmdir "$disk" 2>/dev/null || true' EXIT
+namespace=(unshare --mount)
+[ "$(id -u)" -eq 0 ] || namespace+=(--map-root-user)
+"${namespace[@]}" sh -c 'mount -t tmpfs -o size=256k tmpfs "$1" && shift && exec "$@"' \
+    sh "$disk" env VELTRANE_SMALL_DISK="$disk" "$@"

@@ -1,0 +1,140 @@
+// A file system that fills up while the programs write: the files they replace stay whole, no
+// half-written file is left, and the failure is reported. Run by run_on_full_disk.sh, which
+// gives the test a small file system of its own.
+
+#include "../../filter_q/result_list.h"
+#include "../../filter_q/unit1.h"
+#include "../../launcher/autostart.h"
+#include "../../launcher/unit1.h"
+
+#include "support/message_box_catcher.h"
+#include "support/window_checks.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+using namespace veltrane::testing;
+
+namespace {
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush())
+        qFatal("cannot write %s", qPrintable(path));
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TestFullDisk final : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanup();
+
+    void exportFailsPartWay();
+    void settingsOnAFullDisk();
+
+private:
+    // Fills the disk with a file of its own, then frees `leave` bytes of it again.
+    void fill(qint64 leave);
+    QStringList filesIn(const QString& folder) const
+    {
+        return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    }
+
+    QString disk_;
+};
+
+void TestFullDisk::initTestCase()
+{
+    disk_ = qEnvironmentVariable("VELTRANE_SMALL_DISK");
+    QVERIFY2(!disk_.isEmpty(), "run this test through run_on_full_disk.sh");
+    QCoreApplication::setApplicationName(QStringLiteral("nodra ver. 1.0"));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(disk_ + "/config"));
+}
+
+void TestFullDisk::cleanup()
+{
+    QFile::remove(disk_ + "/filler");
+}
+
+void TestFullDisk::fill(qint64 leave)
+{
+    QFile filler(disk_ + "/filler");
+    QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered));
+    const QByteArray block(4096, 'f');
+    while (filler.write(block) == block.size()) {
+    }
+    filler.close();
+    QVERIFY(filler.resize(std::max<qint64>(0, filler.size() - leave)));
+}
+
+void TestFullDisk::exportFailsPartWay()
+{
+    const QString path = disk_ + "/filters.txt";
+    writeFile(path, "the old list\r\n");
+    nodra::ResultList list;
+    for (int i = 0; i < 400; ++i) // about 40 KiB: more than the one page left
+        list.add(1000, 2.72L, {QStringLiteral(","), QString()});
+    fill(4096);
+
+    QString error;
+    QVERIFY(!list.save(path, &error));
+    QVERIFY2(!error.isEmpty(), "the failure has the system's reason");
+    QCOMPARE(readFile(path), QByteArray("the old list\r\n"));
+    QCOMPARE(filesIn(disk_), (QStringList{"filler", "filters.txt"})); // no half-written file
+    QCOMPARE(list.records().size(), 400);
+}
+
+void TestFullDisk::settingsOnAFullDisk()
+{
+    const QString programs = disk_ + "/programs";
+    QVERIFY(QDir().mkpath(programs));
+    QVERIFY(QDir().mkpath(disk_ + "/config/autostart"));
+    const QByteArray config =
+        "[config]\nOpenFile=0\nStayOnTop=0\n[form]\nPositionX=10\nPositionY=20\n";
+    const QByteArray global = "[tray]\nStartHidden=0\nStartWithWindows=0\n";
+    writeFile(programs + "/config.ini", config);
+    writeFile(programs + "/global.ini", global);
+    fill(0);
+
+    {
+        nodra::TForm1 nodra(programs);
+        showActive(&nodra);
+        MessageBoxCatcher closing;
+        QVERIFY(nodra.close());
+        QCOMPARE(closing.count(), 1);
+        QVERIFY(closing.boxes()[0].text.contains("config.ini"));
+    }
+    QCOMPARE(readFile(programs + "/config.ini"), config);
+
+    {
+        std::optional<MessageBoxCatcher> startup(std::in_place); // no notification area here
+        hubrel::TForm1 hubrel(programs);
+        QCOMPARE(startup->count(), 1);
+        startup.reset();
+        MessageBoxCatcher closing;
+        hubrel.close();
+        QCOMPARE(closing.count(), 1);
+        QVERIFY(closing.boxes()[0].text.contains("global.ini"));
+    }
+    QCOMPARE(readFile(programs + "/global.ini"), global);
+    QCOMPARE(filesIn(programs), (QStringList{"config.ini", "global.ini"}));
+
+    QString error;
+    QVERIFY(!hubrel::autostart::enable(QStringLiteral("/opt/veltrane/hubrel"), &error));
+    QVERIFY(!error.isEmpty());
+    QVERIFY(filesIn(disk_ + "/config/autostart").isEmpty());
+}
+
+QTEST_MAIN(TestFullDisk)
+#include "tst_full_disk.moc"

@@ -1,0 +1,198 @@
+// What an ordinary user meets: read-only files, folders that cannot be written. Run by
+// run_unprivileged.sh, which drops root's rights first.
+
+#include "../../filter_q/unit1.h"
+#include "../../launcher/autostart.h"
+#include "../../launcher/unit1.h"
+
+#include "common/ini_file.h"
+
+#include "support/file_dialog_answerer.h"
+#include "support/message_box_catcher.h"
+#include "support/window_checks.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <unistd.h>
+
+using namespace veltrane::testing;
+
+namespace {
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void makeReadOnly(const QString& path)
+{
+    const bool folder = QFileInfo(path).isDir();
+    QFile::setPermissions(path,
+                          QFile::ReadOwner | QFile::ReadUser |
+                              (folder ? QFile::ExeOwner | QFile::ExeUser : QFile::Permissions()));
+}
+
+// A nodra window over `programs` with one record in its list.
+std::unique_ptr<nodra::TForm1> nodraWithARecord(const QString& programs)
+{
+    std::optional<MessageBoxCatcher> startup(std::in_place);
+    auto form = std::make_unique<nodra::TForm1>(programs);
+    showActive(form.get());
+    startup.reset();
+    control<QLineEdit>(form.get(), "Edit1")->setText("1000");
+    control<QLineEdit>(form.get(), "Edit2")->setText("1200");
+    QTest::keyClick(control(form.get(), "Edit2"), Qt::Key_Return);
+    QTest::mouseClick(control(form.get(), "SpeedButton2"), Qt::LeftButton);
+    return form;
+}
+
+QList<CaughtBox> saveListAs(nodra::TForm1* form, const QString& path)
+{
+    FileDialogAnswerer answerer(path);
+    MessageBoxCatcher catcher;
+    QTest::mouseClick(control(form, "SpeedButton4"), Qt::LeftButton);
+    return catcher.boxes();
+}
+
+} // namespace
+
+class TestUnprivilegedWrites final : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+
+    void readOnlyExportFileIsNotReplaced();
+    void exportIntoAFolderThatCannotBeWritten();
+    void readOnlySettingsAreReportedAtClose();
+    void unwritableProgramFolderKeepsSettingsInTheUsersFolder();
+    void unwritableAutostartFolderIsReported();
+
+private:
+    std::unique_ptr<QTemporaryDir> config_;
+};
+
+void TestUnprivilegedWrites::initTestCase()
+{
+    QVERIFY2(geteuid() != 0, "run this test through run_unprivileged.sh");
+    QCoreApplication::setApplicationName(QStringLiteral("nodra ver. 1.0"));
+}
+
+void TestUnprivilegedWrites::init()
+{
+    config_ = std::make_unique<QTemporaryDir>();
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config_->path()));
+}
+
+void TestUnprivilegedWrites::readOnlyExportFileIsNotReplaced()
+{
+    QTemporaryDir programs;
+    writeFile(programs.filePath("config.ini"), "[config]\nOpenFile=0\n");
+    const QString path = programs.filePath("filters.txt");
+    writeFile(path, "kept\r\n");
+    makeReadOnly(path);
+    auto form = nodraWithARecord(programs.path());
+
+    const auto boxes = saveListAs(form.get(), path);
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes[0].title, "Error");
+    QVERIFY2(boxes[0].text.startsWith("Cannot create file \"" + path + "\". ") &&
+                 boxes[0].text.contains("ermission"),
+             qPrintable(boxes[0].text));
+    QCOMPARE(readFile(path), QByteArray("kept\r\n"));
+    QCOMPARE(form->resultList().records().size(), 1);
+}
+
+void TestUnprivilegedWrites::exportIntoAFolderThatCannotBeWritten()
+{
+    QTemporaryDir programs;
+    writeFile(programs.filePath("config.ini"), "[config]\nOpenFile=0\n");
+    const QString locked = programs.filePath("locked");
+    QVERIFY(QDir().mkdir(locked));
+    makeReadOnly(locked);
+    auto form = nodraWithARecord(programs.path());
+
+    const auto boxes = saveListAs(form.get(), locked + "/filters.txt");
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY(boxes[0].text.startsWith("Cannot create file \"" + locked + "/filters.txt\". "));
+    QVERIFY(QDir(locked).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    QCOMPARE(form->resultList().records().size(), 1);
+}
+
+void TestUnprivilegedWrites::readOnlySettingsAreReportedAtClose()
+{
+    QTemporaryDir programs;
+    const QByteArray old = "[config]\nOpenFile=0\nStayOnTop=1\n";
+    writeFile(programs.filePath("config.ini"), old);
+    makeReadOnly(programs.filePath("config.ini"));
+    auto form = nodraWithARecord(programs.path());
+    MessageBoxCatcher catcher;
+    QVERIFY(form->close());
+    QCOMPARE(catcher.count(), 1);
+    QVERIFY(catcher.boxes()[0].text.contains("config.ini"));
+    QVERIFY(!form->isVisible());
+    QCOMPARE(readFile(programs.filePath("config.ini")), old);
+}
+
+void TestUnprivilegedWrites::unwritableProgramFolderKeepsSettingsInTheUsersFolder()
+{
+    QTemporaryDir programs;
+    makeReadOnly(programs.path());
+    {
+        std::optional<MessageBoxCatcher> startup(std::in_place);
+        nodra::TForm1 nodra(programs.path());
+        showActive(&nodra);
+        QCOMPARE(startup->count(), 1); // message 05: no settings yet
+        startup.reset();
+        MessageBoxCatcher closing;
+        QVERIFY(nodra.close());
+        QCOMPARE(closing.count(), 0);
+    }
+    const veltrane::IniFile config =
+        veltrane::IniFile::load(config_->filePath("Veltrane/config.ini"));
+    QCOMPARE(config.value("config", "OpenFile"), "1");
+    QVERIFY(config.value("form", "PositionX").has_value());
+
+    {
+        MessageBoxCatcher boxes; // the missing settings, and the missing notification area
+        hubrel::TForm1 hubrel(programs.path());
+        QCOMPARE(boxes.count(), 2);
+        hubrel.close();
+        QCOMPARE(boxes.count(), 2); // nothing to report at close
+    }
+    QCOMPARE(veltrane::IniFile::load(config_->filePath("Veltrane/global.ini"))
+                 .value("tray", "StartHidden"),
+             "0");
+    QVERIFY(QDir(programs.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+
+    // The next start finds them there.
+    MessageBoxCatcher again;
+    nodra::TForm1 nodra(programs.path());
+    QCOMPARE(again.count(), 0);
+}
+
+void TestUnprivilegedWrites::unwritableAutostartFolderIsReported()
+{
+    QVERIFY(QDir().mkpath(config_->filePath("autostart")));
+    makeReadOnly(config_->filePath("autostart"));
+    QString error;
+    QVERIFY(!hubrel::autostart::enable(QStringLiteral("/opt/veltrane/hubrel"), &error));
+    QVERIFY2(error.contains("ermission"), qPrintable(error));
+    QVERIFY(QDir(config_->filePath("autostart")).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
+QTEST_MAIN(TestUnprivilegedWrites)
+#include "tst_unprivileged_writes.moc"
