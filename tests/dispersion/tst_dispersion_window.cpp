@@ -66,42 +66,27 @@ void TestDispersionWindow::init()
 
 void TestDispersionWindow::controlsAtTheirPlaces_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("parent");
-    QTest::addColumn<QRect>("place");
-    QTest::addColumn<QString>("text");
-
-    auto control = [](const char* name, const char* parent, QRect place, const QString& text) {
-        QTest::newRow(name) << name << parent << place << text;
-    };
-    control("Image1", "Form1", {0, 0, 412, 322}, "");
-    control("Panel1", "Form1", {64, 224, 169, 49}, "");
-    control("Label1", "Panel1", {3, 2, 162, 16}, "Длина зоны покрытия");
-    control("Edit1", "Panel1", {64, 19, 49, 24}, "6,7");
-    control("Panel2", "Form1", {152, 21, 185, 49}, "");
-    control("Label2", "Panel2", {6, 3, 173, 16}, "Ширина зоны покрытия");
-    control("Edit2", "Panel2", {72, 19, 49, 24}, "4,3");
-    control("Panel3", "Form1", {248, 112, 153, 97}, "");
-    control("Label3", "Panel3", {16, 8, 121, 16}, "Рекомендуемый");
-    control("Label4", "Panel3", {16, 22, 121, 16}, "угол раскрытия:");
-    control("Label5", "Panel3", {21, 44, 25, 16}, "???");
-    control("Label6", "Panel3", {53, 44, 80, 16}, "градус(ов)");
-    control("SpeedButton1", "Panel3", {8, 64, 137, 25}, ">> Рассчитать <<");
+    addControlColumns();
+    addControl("Image1", "Form1", {0, 0, 412, 322}, "");
+    addControl("Panel1", "Form1", {64, 224, 169, 49}, "");
+    addControl("Label1", "Panel1", {3, 2, 162, 16}, "Длина зоны покрытия");
+    addControl("Edit1", "Panel1", {64, 19, 49, 24}, "6,7");
+    addControl("Panel2", "Form1", {152, 21, 185, 49}, "");
+    addControl("Label2", "Panel2", {6, 3, 173, 16}, "Ширина зоны покрытия");
+    addControl("Edit2", "Panel2", {72, 19, 49, 24}, "4,3");
+    addControl("Panel3", "Form1", {248, 112, 153, 97}, "");
+    addControl("Label3", "Panel3", {16, 8, 121, 16}, "Рекомендуемый");
+    addControl("Label4", "Panel3", {16, 22, 121, 16}, "угол раскрытия:");
+    addControl("Label5", "Panel3", {21, 44, 25, 16}, "???");
+    addControl("Label6", "Panel3", {53, 44, 80, 16}, "градус(ов)");
+    addControl("SpeedButton1", "Panel3", {8, 64, 137, 25}, ">> Рассчитать <<");
 }
 
 void TestDispersionWindow::controlsAtTheirPlaces()
 {
-    QFETCH(QString, name);
-    QFETCH(QString, parent);
-    QFETCH(QRect, place);
-    QFETCH(QString, text);
     Fanlo fanlo;
-    const QWidget* placed = fanlo.form.findChild<QWidget*>(name);
-    QVERIFY(placed);
-    QCOMPARE(placed->parentWidget()->objectName(), parent);
-    QCOMPARE(placed->geometry(), place);
-    QVERIFY(placed->isVisible());
-    QCOMPARE(shownText(placed), text);
+    const QWidget* placed = verifyControlRow(&fanlo.form);
+    QVERIFY(placed && placed->isVisible());
 }
 
 void TestDispersionWindow::startState()

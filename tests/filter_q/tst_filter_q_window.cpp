@@ -162,44 +162,31 @@ void TestFilterQWindow::init()
 
 void TestFilterQWindow::controlsAtTheirPlaces_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QRect>("place");
-    QTest::addColumn<QString>("text");
-
-    auto control = [](const char* name, QRect place, const QString& text) {
-        QTest::newRow(name) << name << place << text;
-    };
-    control("Label4", {8, 6, 97, 16}, "Fнижн (-3 дБ)");
-    control("Label5", {49, 28, 25, 16}, "???");
-    control("Label1", {135, 6, 54, 16}, "Fцентр");
-    control("Edit1", {136, 24, 50, 24}, "");
-    control("Label2", {224, 6, 94, 16}, "Fверх (-3 дБ)");
-    control("Edit2", {244, 24, 50, 24}, "");
-    control("Image1", {0, 46, 321, 101}, "");
-    control("Label7", {300, 60, 18, 16}, "Гц");
-    control("Label3", {56, 138, 128, 16}, "Добротность Q = ");
-    control("Label6", {184, 139, 25, 16}, "???");
-    control("SpeedButton1", {0, 160, 81, 81}, "");
-    control("SpeedButton2", {80, 160, 81, 81}, "");
-    control("SpeedButton3", {160, 160, 81, 81}, "");
-    control("SpeedButton4", {240, 160, 81, 81}, "");
-    control("CheckBox1", {8, 246, 305, 17}, "Открыть файл после сохранения");
-    control("CheckBox2", {8, 262, 305, 17}, "Окно программы поверх всех окон");
-    control("StatusBar1", {0, 281, 320, 19}, "");
+    addControlColumns();
+    addControl("Label4", "Form1", {8, 6, 97, 16}, "Fнижн (-3 дБ)");
+    addControl("Label5", "Form1", {49, 28, 25, 16}, "???");
+    addControl("Label1", "Form1", {135, 6, 54, 16}, "Fцентр");
+    addControl("Edit1", "Form1", {136, 24, 50, 24}, "");
+    addControl("Label2", "Form1", {224, 6, 94, 16}, "Fверх (-3 дБ)");
+    addControl("Edit2", "Form1", {244, 24, 50, 24}, "");
+    addControl("Image1", "Form1", {0, 46, 321, 101}, "");
+    addControl("Label7", "Form1", {300, 60, 18, 16}, "Гц");
+    addControl("Label3", "Form1", {56, 138, 128, 16}, "Добротность Q = ");
+    addControl("Label6", "Form1", {184, 139, 25, 16}, "???");
+    addControl("SpeedButton1", "Form1", {0, 160, 81, 81}, "");
+    addControl("SpeedButton2", "Form1", {80, 160, 81, 81}, "");
+    addControl("SpeedButton3", "Form1", {160, 160, 81, 81}, "");
+    addControl("SpeedButton4", "Form1", {240, 160, 81, 81}, "");
+    addControl("CheckBox1", "Form1", {8, 246, 305, 17}, "Открыть файл после сохранения");
+    addControl("CheckBox2", "Form1", {8, 262, 305, 17}, "Окно программы поверх всех окон");
+    addControl("StatusBar1", "Form1", {0, 281, 320, 19}, "");
 }
 
 void TestFilterQWindow::controlsAtTheirPlaces()
 {
-    QFETCH(QString, name);
-    QFETCH(QRect, place);
-    QFETCH(QString, text);
     Nodra nodra;
-    const QWidget* placed = nodra.form->findChild<QWidget*>(name);
-    QVERIFY(placed);
-    QCOMPARE(placed->parentWidget(), nodra.form.get());
-    QCOMPARE(placed->geometry(), place);
-    QVERIFY(placed->isVisible());
-    QCOMPARE(shownText(placed), text);
+    const QWidget* placed = verifyControlRow(nodra.form.get());
+    QVERIFY(placed && placed->isVisible());
     if (auto* button = qobject_cast<const QToolButton*>(placed)) {
         QCOMPARE(button->focusPolicy(), Qt::NoFocus);
         QVERIFY(!button->icon().isNull());

@@ -165,45 +165,31 @@ void TestLauncherWindow::init()
 
 void TestLauncherWindow::controlsAtTheirPlaces_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("parent");
-    QTest::addColumn<QRect>("place");
-    QTest::addColumn<QString>("text");
-
-    auto control = [](const char* name, const char* parent, QRect place, const QString& text) {
-        QTest::newRow(name) << name << parent << place << text;
-    };
-    control("Image1", "Form1", {16, 8, 64, 64}, "");
-    control("Label1", "Form1", {88, 16, 180, 32}, "Расчёт добротности фильтров эквалайзера.");
-    control("Label2", "Form1", {88, 48, 79, 16}, "Запустить");
-    control("Image2", "Form1", {16, 80, 64, 64}, "");
-    control("Label3", "Form1", {88, 88, 168, 32}, "Звуковое давление в точке прослушивания.");
-    control("Label4", "Form1", {88, 120, 79, 16}, "Запустить");
-    control("Image3", "Form1", {16, 152, 64, 64}, "");
-    control("Label5", "Form1", {88, 160, 178, 32}, "Рекомендуемый угол раскрытия для колонки.");
-    control("Label6", "Form1", {88, 192, 79, 16}, "Запустить");
-    control("Image4", "Form1", {16, 224, 64, 64}, "");
-    control("Label7", "Form1", {88, 232, 158, 32}, "Количество колонок для зоны покрытия.");
-    control("Label8", "Form1", {88, 264, 79, 16}, "Запустить");
-    control("GroupBox1", "Form1", {8, 296, 265, 65}, " Настройки ");
-    control("CheckBox1", "GroupBox1", {8, 24, 241, 17}, "Запускать свёрнутым в трей");
-    control("CheckBox2", "GroupBox1", {8, 40, 241, 17}, "Добавить в автозагрузку");
+    addControlColumns();
+    addControl("Image1", "Form1", {16, 8, 64, 64}, "");
+    addControl("Label1", "Form1", {88, 16, 180, 32}, "Расчёт добротности фильтров эквалайзера.");
+    addControl("Label2", "Form1", {88, 48, 79, 16}, "Запустить");
+    addControl("Image2", "Form1", {16, 80, 64, 64}, "");
+    addControl("Label3", "Form1", {88, 88, 168, 32}, "Звуковое давление в точке прослушивания.");
+    addControl("Label4", "Form1", {88, 120, 79, 16}, "Запустить");
+    addControl("Image3", "Form1", {16, 152, 64, 64}, "");
+    addControl("Label5", "Form1", {88, 160, 178, 32}, "Рекомендуемый угол раскрытия для колонки.");
+    addControl("Label6", "Form1", {88, 192, 79, 16}, "Запустить");
+    addControl("Image4", "Form1", {16, 224, 64, 64}, "");
+    addControl("Label7", "Form1", {88, 232, 158, 32}, "Количество колонок для зоны покрытия.");
+    addControl("Label8", "Form1", {88, 264, 79, 16}, "Запустить");
+    addControl("GroupBox1", "Form1", {8, 296, 265, 65}, " Настройки ");
+    addControl("CheckBox1", "GroupBox1", {8, 24, 241, 17}, "Запускать свёрнутым в трей");
+    addControl("CheckBox2", "GroupBox1", {8, 40, 241, 17}, "Добавить в автозагрузку");
 }
 
 void TestLauncherWindow::controlsAtTheirPlaces()
 {
-    QFETCH(QString, name);
-    QFETCH(QString, parent);
-    QFETCH(QRect, place);
-    QFETCH(QString, text);
     Hubrel hubrel;
-    const QWidget* placed = hubrel.form->findChild<QWidget*>(name);
-    QVERIFY(placed);
-    QCOMPARE(placed->parentWidget()->objectName(), parent);
-    QCOMPARE(placed->geometry(), place);
-    QVERIFY(placed->isVisible());
-    QCOMPARE(shownText(placed), text);
-    if (auto* image = qobject_cast<const QLabel*>(placed); image && name.startsWith("Image"))
+    const QWidget* placed = verifyControlRow(hubrel.form.get());
+    QVERIFY(placed && placed->isVisible());
+    if (auto* image = qobject_cast<const QLabel*>(placed);
+        image && placed->objectName().startsWith("Image"))
         QVERIFY(!image->pixmap().isNull());
 }
 

@@ -23,12 +23,14 @@
 #include <QTest>
 
 using namespace veltrane;
+using veltrane::testing::addControl;
+using veltrane::testing::addControlColumns;
 using veltrane::testing::CaughtBox;
 using veltrane::testing::control;
 using veltrane::testing::MessageBoxCatcher;
 using veltrane::testing::showActive;
-using veltrane::testing::shownText;
 using veltrane::testing::typeText;
+using veltrane::testing::verifyControlRow;
 
 namespace {
 
@@ -145,47 +147,32 @@ void TestSoundPressureWindow::init()
 
 void TestSoundPressureWindow::controlsAtTheirPlaces_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("parent");
-    QTest::addColumn<QRect>("place");
-    QTest::addColumn<QString>("text");
-
-    auto control = [](const char* name, const char* parent, QRect place, const QString& text) {
-        QTest::newRow(name) << name << parent << place << text;
-    };
-    control("GroupBox1", "Form1", {8, 8, 265, 209}, " Исходные данные ");
-    control("RadioButton1", "GroupBox1", {8, 24, 145, 17}, "Пассивная АС");
-    control("Label1", "GroupBox1", {24, 48, 139, 16}, "Чувствительность");
-    control("SpinEdit1", "GroupBox1", {200, 40, 57, 26}, "91");
-    control("Label2", "GroupBox1", {24, 64, 156, 16}, "Мощность усилителя");
-    control("SpinEdit2", "GroupBox1", {200, 64, 57, 26}, "100");
-    control("RadioButton2", "GroupBox1", {8, 96, 249, 17}, "Активная АС");
-    control("Label3", "GroupBox1", {24, 120, 149, 16}, "Звуковое давление");
-    control("SpinEdit3", "GroupBox1", {200, 112, 57, 26}, "116");
-    control("RadioButton3", "GroupBox1", {8, 152, 193, 17}, "Выбрать АС из списка");
-    control("ComboBox1", "GroupBox1", {24, 176, 233, 24}, "Вега");
-    control("Label7", "GroupBox1", {192, 8, 66, 16}, "Что это?");
-    control("Image1", "Form1", {8, 214, 270, 139}, "");
-    control("Label5", "Form1", {112, 222, 45, 16}, "SPL = ");
-    control("Label6", "Form1", {160, 222, 48, 16}, "??? дБ");
-    control("Label4", "Form1", {16, 334, 193, 16}, "Расстояние до слушателя");
-    control("Edit1", "Form1", {224, 334, 49, 24}, "3,5");
-    control("SpeedButton1", "Form1", {8, 358, 265, 22}, ">>> Рассчитать <<<");
+    addControlColumns();
+    addControl("GroupBox1", "Form1", {8, 8, 265, 209}, " Исходные данные ");
+    addControl("RadioButton1", "GroupBox1", {8, 24, 145, 17}, "Пассивная АС");
+    addControl("Label1", "GroupBox1", {24, 48, 139, 16}, "Чувствительность");
+    addControl("SpinEdit1", "GroupBox1", {200, 40, 57, 26}, "91");
+    addControl("Label2", "GroupBox1", {24, 64, 156, 16}, "Мощность усилителя");
+    addControl("SpinEdit2", "GroupBox1", {200, 64, 57, 26}, "100");
+    addControl("RadioButton2", "GroupBox1", {8, 96, 249, 17}, "Активная АС");
+    addControl("Label3", "GroupBox1", {24, 120, 149, 16}, "Звуковое давление");
+    addControl("SpinEdit3", "GroupBox1", {200, 112, 57, 26}, "116");
+    addControl("RadioButton3", "GroupBox1", {8, 152, 193, 17}, "Выбрать АС из списка");
+    addControl("ComboBox1", "GroupBox1", {24, 176, 233, 24}, "Вега");
+    addControl("Label7", "GroupBox1", {192, 8, 66, 16}, "Что это?");
+    addControl("Image1", "Form1", {8, 214, 270, 139}, "");
+    addControl("Label5", "Form1", {112, 222, 45, 16}, "SPL = ");
+    addControl("Label6", "Form1", {160, 222, 48, 16}, "??? дБ");
+    addControl("Label4", "Form1", {16, 334, 193, 16}, "Расстояние до слушателя");
+    addControl("Edit1", "Form1", {224, 334, 49, 24}, "3,5");
+    addControl("SpeedButton1", "Form1", {8, 358, 265, 22}, ">>> Рассчитать <<<");
 }
 
 void TestSoundPressureWindow::controlsAtTheirPlaces()
 {
-    QFETCH(QString, name);
-    QFETCH(QString, parent);
-    QFETCH(QRect, place);
-    QFETCH(QString, text);
     Ludvar ludvar;
-    const QWidget* placed = ludvar.form->findChild<QWidget*>(name);
-    QVERIFY(placed);
-    QCOMPARE(placed->parentWidget()->objectName(), parent);
-    QCOMPARE(placed->geometry(), place);
-    QVERIFY(placed->isVisible());
-    QCOMPARE(shownText(placed), text);
+    const QWidget* placed = verifyControlRow(ludvar.form.get());
+    QVERIFY(placed && placed->isVisible());
 }
 
 void TestSoundPressureWindow::startState()

@@ -35,4 +35,34 @@ QString shownText(const QWidget* control)
     return {};
 }
 
+void addControlColumns()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("parent");
+    QTest::addColumn<QRect>("place");
+    QTest::addColumn<QString>("text");
+}
+
+void addControl(const char* name, const char* parent, QRect place, const QString& text)
+{
+    QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(parent) << place
+                        << text;
+}
+
+const QWidget* verifyControlRow(const QWidget* window)
+{
+    QFETCH(QString, name);
+    QFETCH(QString, parent);
+    QFETCH(QRect, place);
+    QFETCH(QString, text);
+    const QWidget* placed = window->findChild<QWidget*>(name);
+    [&] {
+        QVERIFY2(placed, qPrintable(name));
+        QCOMPARE(placed->parentWidget()->objectName(), parent);
+        QCOMPARE(placed->geometry(), place);
+        QCOMPARE(shownText(placed), text);
+    }();
+    return QTest::currentTestFailed() ? nullptr : placed;
+}
+
 } // namespace veltrane::testing

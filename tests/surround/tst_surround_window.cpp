@@ -79,62 +79,47 @@ void TestSurroundWindow::init()
 
 void TestSurroundWindow::controlsAtTheirPlaces_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("parent");
-    QTest::addColumn<QRect>("place");
-    QTest::addColumn<QString>("text");
-
-    auto control = [](const char* name, const char* parent, QRect place, const QString& text) {
-        QTest::newRow(name) << name << parent << place << text;
-    };
-    control("Image1", "Form1", {0, 0, 260, 385}, "");
-    control("Label1", "Form1", {127, 64, 113, 41}, "Ширина зоны покрытия");
-    control("Label5", "Form1", {207, 83, 19, 16}, "[?]");
-    control("Label2", "Form1", {18, 218, 154, 42}, "Расстояние до зоны равномерности");
-    control("Label17", "Form1", {143, 238, 19, 16}, "[?]");
-    control("Panel1", "Form1", {0, 0, 260, 385}, "");
-    control("Image2", "Panel1", {0, 0, 260, 385}, "");
-    control("Label13", "Panel1", {23, 128, 181, 41}, "Расстояние до зоны равномерности");
-    control("Label16", "Panel1", {182, 147, 19, 16}, "[?]");
-    control("Label12", "Panel1", {2, 233, 199, 24}, "Ширина зоны покрытия");
-    control("Label8", "Panel1", {178, 236, 19, 16}, "[?]");
-    control("GroupBox1", "Form1", {268, 8, 261, 65}, " Шаг 1 ");
-    control("Label3", "GroupBox1", {16, 16, 208, 32},
-            "Определите расстояние до зоны равномерности");
-    control("Edit1", "GroupBox1", {184, 32, 41, 24}, "2,1");
-    control("GroupBox2", "Form1", {268, 80, 261, 97}, " Шаг 2 ");
-    control("Label4", "GroupBox2", {16, 16, 216, 32},
-            "Определите угол раскрытия колонки в градусах    = ");
-    control("Label6", "GroupBox2", {192, 32, 17, 16}, "90");
-    control("TrackBar1", "GroupBox2", {16, 56, 225, 33}, "");
-    control("GroupBox3", "Form1", {268, 184, 261, 65}, " Шаг 3 ");
-    control("Label7", "GroupBox3", {16, 16, 196, 32}, "Определите ширину зоны покрытия");
-    control("Edit2", "GroupBox3", {96, 32, 49, 24}, "8,2");
-    control("GroupBox4", "Form1", {268, 256, 261, 73}, " Результат ");
-    control("Label9", "GroupBox4", {16, 16, 98, 16}, "Потребуется");
-    control("Label10", "GroupBox4", {117, 16, 17, 16}, "??");
-    control("Label11", "GroupBox4", {138, 16, 111, 16}, "колонки(ок) на");
-    control("Label18", "GroupBox4", {16, 32, 87, 16}, "расстоянии");
-    control("Label19", "GroupBox4", {108, 32, 25, 16}, "???");
-    control("Label20", "GroupBox4", {144, 32, 107, 16}, "друг от друга.");
-    control("Label14", "GroupBox4", {16, 48, 206, 16}, "Макс. расстояние покрытия");
-    control("Label15", "GroupBox4", {224, 48, 25, 16}, "???");
-    control("SpeedButton1", "Form1", {268, 336, 125, 49}, "Сменить вид");
-    control("SpeedButton2", "Form1", {396, 336, 133, 49}, "Рассчитать");
+    addControlColumns();
+    addControl("Image1", "Form1", {0, 0, 260, 385}, "");
+    addControl("Label1", "Form1", {127, 64, 113, 41}, "Ширина зоны покрытия");
+    addControl("Label5", "Form1", {207, 83, 19, 16}, "[?]");
+    addControl("Label2", "Form1", {18, 218, 154, 42}, "Расстояние до зоны равномерности");
+    addControl("Label17", "Form1", {143, 238, 19, 16}, "[?]");
+    addControl("Panel1", "Form1", {0, 0, 260, 385}, "");
+    addControl("Image2", "Panel1", {0, 0, 260, 385}, "");
+    addControl("Label13", "Panel1", {23, 128, 181, 41}, "Расстояние до зоны равномерности");
+    addControl("Label16", "Panel1", {182, 147, 19, 16}, "[?]");
+    addControl("Label12", "Panel1", {2, 233, 199, 24}, "Ширина зоны покрытия");
+    addControl("Label8", "Panel1", {178, 236, 19, 16}, "[?]");
+    addControl("GroupBox1", "Form1", {268, 8, 261, 65}, " Шаг 1 ");
+    addControl("Label3", "GroupBox1", {16, 16, 208, 32},
+               "Определите расстояние до зоны равномерности");
+    addControl("Edit1", "GroupBox1", {184, 32, 41, 24}, "2,1");
+    addControl("GroupBox2", "Form1", {268, 80, 261, 97}, " Шаг 2 ");
+    addControl("Label4", "GroupBox2", {16, 16, 216, 32},
+               "Определите угол раскрытия колонки в градусах    = ");
+    addControl("Label6", "GroupBox2", {192, 32, 17, 16}, "90");
+    addControl("TrackBar1", "GroupBox2", {16, 56, 225, 33}, "");
+    addControl("GroupBox3", "Form1", {268, 184, 261, 65}, " Шаг 3 ");
+    addControl("Label7", "GroupBox3", {16, 16, 196, 32}, "Определите ширину зоны покрытия");
+    addControl("Edit2", "GroupBox3", {96, 32, 49, 24}, "8,2");
+    addControl("GroupBox4", "Form1", {268, 256, 261, 73}, " Результат ");
+    addControl("Label9", "GroupBox4", {16, 16, 98, 16}, "Потребуется");
+    addControl("Label10", "GroupBox4", {117, 16, 17, 16}, "??");
+    addControl("Label11", "GroupBox4", {138, 16, 111, 16}, "колонки(ок) на");
+    addControl("Label18", "GroupBox4", {16, 32, 87, 16}, "расстоянии");
+    addControl("Label19", "GroupBox4", {108, 32, 25, 16}, "???");
+    addControl("Label20", "GroupBox4", {144, 32, 107, 16}, "друг от друга.");
+    addControl("Label14", "GroupBox4", {16, 48, 206, 16}, "Макс. расстояние покрытия");
+    addControl("Label15", "GroupBox4", {224, 48, 25, 16}, "???");
+    addControl("SpeedButton1", "Form1", {268, 336, 125, 49}, "Сменить вид");
+    addControl("SpeedButton2", "Form1", {396, 336, 133, 49}, "Рассчитать");
 }
 
 void TestSurroundWindow::controlsAtTheirPlaces()
 {
-    QFETCH(QString, name);
-    QFETCH(QString, parent);
-    QFETCH(QRect, place);
-    QFETCH(QString, text);
     Ambisk ambisk;
-    const QWidget* placed = ambisk.form.findChild<QWidget*>(name);
-    QVERIFY(placed);
-    QCOMPARE(placed->parentWidget()->objectName(), parent);
-    QCOMPARE(placed->geometry(), place);
-    QCOMPARE(shownText(placed), text);
+    verifyControlRow(&ambisk.form);
 }
 
 void TestSurroundWindow::startState()
