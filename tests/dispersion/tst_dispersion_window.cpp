@@ -24,13 +24,7 @@ public:
         return control<T>(&form, name);
     }
     QString result() const { return get<QLabel>("Label5")->text(); }
-    void type(const char* edit, const QString& text)
-    {
-        auto* field = get<QLineEdit>(edit);
-        field->setFocus();
-        field->selectAll();
-        typeText(field, text);
-    }
+    void type(const char* edit, const QString& text) { retype(get(edit), text); }
     QList<CaughtBox> calculate()
     {
         MessageBoxCatcher catcher;

@@ -69,13 +69,7 @@ public:
         return {get<QLabel>("Label5")->text(), get<QLabel>("Label6")->text()};
     }
 
-    void type(const char* edit, const QString& text)
-    {
-        auto* field = get<QLineEdit>(edit);
-        field->setFocus();
-        field->selectAll();
-        typeText(field, text);
-    }
+    void type(const char* edit, const QString& text) { retype(get(edit), text); }
     // Presses a key in a field (or in whatever has the focus) and returns the boxes it opened.
     QList<CaughtBox> press(QWidget* target, Qt::Key key, Qt::KeyboardModifiers modifiers = {})
     {

@@ -28,6 +28,7 @@ using veltrane::testing::addControlColumns;
 using veltrane::testing::CaughtBox;
 using veltrane::testing::control;
 using veltrane::testing::MessageBoxCatcher;
+using veltrane::testing::retype;
 using veltrane::testing::showActive;
 using veltrane::testing::typeText;
 using veltrane::testing::verifyControlRow;
@@ -59,21 +60,9 @@ public:
     }
     QString result() const { return get<QLabel>("Label6")->text(); }
 
-    void setDistance(const QString& text)
-    {
-        auto* edit = get<QLineEdit>("Edit1");
-        edit->setFocus();
-        edit->selectAll();
-        typeText(edit, text);
-    }
+    void setDistance(const QString& text) { retype(get("Edit1"), text); }
     // Types into a spin field, leaving the focus there.
-    void typeInto(const char* spin, const QString& text)
-    {
-        auto* field = get<SpinField>(spin);
-        field->setFocus();
-        field->selectAll();
-        typeText(field, text);
-    }
+    void typeInto(const char* spin, const QString& text) { retype(get(spin), text); }
     // Clicks the round indicator, as a user would (the button's far right is no click target).
     void choose(const char* radio)
     {

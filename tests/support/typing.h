@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QAbstractSpinBox>
+#include <QLineEdit>
 #include <QTest>
 
 namespace veltrane::testing {
@@ -13,6 +15,18 @@ inline void typeText(QWidget* widget, const QString& text)
         else
             QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
     }
+}
+
+// Replaces what an edit or spin field holds by typing, as a user does: into the field, over its
+// selected text.
+inline void retype(QWidget* field, const QString& text)
+{
+    field->setFocus();
+    if (auto* edit = qobject_cast<QLineEdit*>(field))
+        edit->selectAll();
+    else if (auto* spin = qobject_cast<QAbstractSpinBox*>(field))
+        spin->selectAll();
+    typeText(field, text);
 }
 
 } // namespace veltrane::testing

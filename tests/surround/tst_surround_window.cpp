@@ -31,13 +31,7 @@ public:
         return {get<QLabel>("Label19")->text(), get<QLabel>("Label10")->text(),
                 get<QLabel>("Label15")->text()};
     }
-    void type(const char* edit, const QString& text)
-    {
-        auto* field = get<QLineEdit>(edit);
-        field->setFocus();
-        field->selectAll();
-        typeText(field, text);
-    }
+    void type(const char* edit, const QString& text) { retype(get(edit), text); }
     QList<CaughtBox> click(const char* name)
     {
         MessageBoxCatcher catcher;
