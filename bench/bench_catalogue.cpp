@@ -1,7 +1,7 @@
 // Times ludvar's first show with a 100,000-line "speakers.db": reading, splitting and filling the
 // drop-down list. Runs offscreen unless a platform is chosen.
 
-#include "unit1.h"
+#include "sound_pressure_window.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -33,10 +33,10 @@ int main(int argc, char** argv)
     for (int run = 0; run < 7; ++run) {
         QElapsedTimer timer;
         timer.start();
-        ludvar::TForm1 form(dir.path());
+        ludvar::SoundPressureWindow form(dir.path());
         form.show();
         times.push_back(timer.nsecsElapsed() / 1e6);
-        if (form.findChild<QComboBox*>(QStringLiteral("ComboBox1"))->count() != lines)
+        if (form.findChild<QComboBox*>(QStringLiteral("catalogueCombo"))->count() != lines)
             return 1;
     }
     std::sort(times.begin(), times.end());

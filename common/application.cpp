@@ -31,12 +31,6 @@ QString programDirectory()
     return QCoreApplication::applicationDirPath();
 }
 
-void showMainWindow(QWidget* window)
-{
-    if (!window->testAttribute(Qt::WA_WState_ExplicitShowHide))
-        window->show();
-}
-
 QString settingsFilePath(const QString& programDirectory, const QString& fileName)
 {
     if (QFileInfo(programDirectory).isWritable())
@@ -46,7 +40,7 @@ QString settingsFilePath(const QString& programDirectory, const QString& fileNam
 }
 
 int runProgram(int argc, char** argv, const QString& applicationTitle,
-               const std::function<std::unique_ptr<QWidget>()>& createWindow)
+               const std::function<StartWindow()>& createWindow)
 {
     if (displayMissing()) {
         const QByteArray name = QFileInfo(QString::fromLocal8Bit(argv[0])).fileName().toLocal8Bit();
@@ -58,8 +52,9 @@ int runProgram(int argc, char** argv, const QString& applicationTitle,
     }
     QApplication application(argc, argv);
     QApplication::setApplicationName(applicationTitle);
-    const std::unique_ptr<QWidget> window = createWindow();
-    showMainWindow(window.get());
+    const StartWindow main = createWindow();
+    if (main.shown)
+        main.window->show();
     return QApplication::exec();
 }
 

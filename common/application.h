@@ -1,7 +1,7 @@
 #pragma once
 
 // Start-up shared by every program: check that there is a display, set the application title,
-// create the main window, show it and run the event loop.
+// create the main window, show it unless it starts hidden, and run the event loop.
 
 #include <QString>
 
@@ -22,13 +22,14 @@ QString programDirectory();
 // $XDG_CONFIG_HOME/Veltrane (~/.config/Veltrane) on Linux.
 QString settingsFilePath(const QString& programDirectory, const QString& fileName);
 
-// Shows a program's main window at start, unless the window has hidden itself on purpose (the
-// launcher starting in the tray).
-void showMainWindow(QWidget* window);
+// A program's main window, and whether it shows at start (the launcher may start in the tray).
+struct StartWindow {
+    std::unique_ptr<QWidget> window;
+    bool shown = true;
+};
 
-// Returns the exit code. `createWindow` runs after the QApplication exists; the window it
-// returns is shown by showMainWindow.
+// Returns the exit code. `createWindow` runs after the QApplication exists.
 int runProgram(int argc, char** argv, const QString& applicationTitle,
-               const std::function<std::unique_ptr<QWidget>()>& createWindow);
+               const std::function<StartWindow()>& createWindow);
 
 } // namespace veltrane

@@ -1,6 +1,7 @@
 #include "message_boxes.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QLabel>
 #include <QMessageBox>
 #include <QWidget>
@@ -45,6 +46,19 @@ void infoBox(QWidget* parent, const QStringList& lines)
 void plainBox(QWidget* parent, const QStringList& lines)
 {
     showBox(parent, QMessageBox::NoIcon, QCoreApplication::applicationName(), lines);
+}
+
+QStringList inputErrorText()
+{
+    return {QStringLiteral("Неправильно указаны исходные данные!"),
+            QStringLiteral("Дробные значения указываются в зависимости"),
+            QStringLiteral("от региональных настроек в системе.")};
+}
+
+void writeFailureBox(QWidget* parent, const QString& path, const QString& reason)
+{
+    errorBox(parent, {QStringLiteral("Cannot create file \"%1\". %2")
+                          .arg(QDir::toNativeSeparators(path), reason)});
 }
 
 } // namespace veltrane

@@ -13,10 +13,9 @@ void infoBox(QWidget* parent, const QStringList& lines);  // titled "Information
 void plainBox(QWidget* parent, const QStringList& lines); // titled with the application name
 
 // The error text of the calculators whose inputs are decimal numbers (ludvar, ambisk).
-inline const QStringList inputErrorText = {
-    QStringLiteral("Неправильно указаны исходные данные!"),
-    QStringLiteral("Дробные значения указываются в зависимости"),
-    QStringLiteral("от региональных настроек в системе."),
-};
+QStringList inputErrorText();
+
+// Reports a file that could not be written, with the system's reason.
+void writeFailureBox(QWidget* parent, const QString& path, const QString& reason);
 
 } // namespace veltrane

@@ -13,12 +13,12 @@ namespace {
 constexpr long double degreesPerRadian = 57.29577951308232087679815481410517L;
 } // namespace
 
-QString DispersionAngle::calculate(const QString& lengthText, const QString& widthText,
-                                   const NumberFormat& format)
+QString dispersionAngle(const QString& lengthText, const QString& widthText,
+                        const NumberFormat& format)
 {
     const long double length = readRegionalDecimal(lengthText, format);
     const long double width = readRegionalDecimal(widthText, format);
-    ratio = arith::toDouble(arith::divide(length, width));
+    const double ratio = arith::toDouble(arith::divide(length, width)); // held as a double
     const long double x = arith::divide(1, ratio);
     // The arcsine through the two-argument arctangent; 1 − x² < 0 (width above length) faults
     // in the square root.

@@ -9,7 +9,7 @@ using namespace veltrane;
 
 FilterQ::Outcome FilterQ::calculate(const QString& centreText, const QString& upperText)
 {
-    upper = readIntegerText(upperText);
+    const std::int32_t upper = readIntegerText(upperText);
     centre = readIntegerText(centreText);
     if (!(centre < upper))
         return Outcome::CentreNotBelowUpper;
@@ -27,44 +27,5 @@ FilterQ::Outcome FilterQ::calculate(const QString& centreText, const QString& up
     q = newQ;
     return Outcome::Computed;
 }
-
-namespace messages {
-
-const QStringList wrongFrequencies = {
-    QStringLiteral("Ошибка # 01"),
-    QStringLiteral("Неправильно указаны частоты!"),
-    QString(),
-    QStringLiteral("Проверьте правильность ввода и попробуйте ещё раз."),
-};
-
-const QStringList centreAboveUpper = {
-    QStringLiteral("Ошибка # 02"),
-    QString(),
-    QStringLiteral("Центральная частота больше верхней!"),
-    QStringLiteral("Проверьте правильность ввода и попробуйте ещё раз."),
-};
-
-const QStringList noQYet = {
-    QStringLiteral("Ошибка # 03"),
-    QStringLiteral("Необходимо вычислить значение Q."),
-    QString(),
-    QStringLiteral("Введите нужные данные и нажмите кнопку \"Вычислить\"."),
-};
-
-const QStringList emptyList = {
-    QStringLiteral("Ошибка # 04"),
-    QStringLiteral("Сохранённый список пуст!"),
-    QString(),
-    QStringLiteral("Добавьте элементы в список перед сохранением в файл."),
-};
-
-const QStringList noSettingsFile = {
-    QStringLiteral("Ошибка # 05"),
-    QStringLiteral("Файл с настройками не найден!"),
-    QString(),
-    QStringLiteral("Восстановлены настройки по умолчанию."),
-};
-
-} // namespace messages
 
 } // namespace nodra

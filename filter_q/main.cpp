@@ -1,7 +1,10 @@
-#include "unit1.h"
+#include "filter_q_window.h"
+
+#include "common/application.h"
 
 int main(int argc, char** argv)
 {
-    return veltrane::runProgram(argc, argv, QStringLiteral("nodra ver. 1.0"),
-                                [] { return std::make_unique<nodra::TForm1>(); });
+    return veltrane::runProgram(argc, argv, QStringLiteral("nodra ver. 1.0"), [] {
+        return veltrane::StartWindow{std::make_unique<nodra::FilterQWindow>()};
+    });
 }

@@ -20,10 +20,4 @@ bool startCalculator(const QString& programDirectory, const LaunchEntry& entry)
     return QProcess::startDetached(path, {});
 }
 
-QStringList startFailureText(const LaunchEntry& entry)
-{
-    return {QStringLiteral("Файл %1 не найден или повреждён!").arg(executableFileName(entry)),
-            QStringLiteral("Переустановите программу и попробуйте ещё раз.")};
-}
-
 } // namespace hubrel

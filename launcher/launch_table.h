@@ -29,7 +29,4 @@ QString executableFileName(const LaunchEntry& entry);
 // waiting for it. False when it could not be started (missing, not executable).
 bool startCalculator(const QString& programDirectory, const LaunchEntry& entry);
 
-// The error box text for a calculator that could not be started.
-QStringList startFailureText(const LaunchEntry& entry);
-
 } // namespace hubrel

@@ -1,7 +1,12 @@
-#include "unit1.h"
+#include "launcher_window.h"
+
+#include "common/application.h"
 
 int main(int argc, char** argv)
 {
-    return veltrane::runProgram(argc, argv, QStringLiteral("hubrel ver. 1.0"),
-                                [] { return std::make_unique<hubrel::TForm1>(); });
+    return veltrane::runProgram(argc, argv, QStringLiteral("hubrel ver. 1.0"), [] {
+        auto window = std::make_unique<hubrel::LauncherWindow>();
+        const bool shown = !window->startsHidden();
+        return veltrane::StartWindow{std::move(window), shown};
+    });
 }

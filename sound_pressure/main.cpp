@@ -1,7 +1,10 @@
-#include "unit1.h"
+#include "sound_pressure_window.h"
+
+#include "common/application.h"
 
 int main(int argc, char** argv)
 {
-    return veltrane::runProgram(argc, argv, QStringLiteral("ludvar ver. 1.1"),
-                                [] { return std::make_unique<ludvar::TForm1>(); });
+    return veltrane::runProgram(argc, argv, QStringLiteral("ludvar ver. 1.1"), [] {
+        return veltrane::StartWindow{std::make_unique<ludvar::SoundPressureWindow>()};
+    });
 }

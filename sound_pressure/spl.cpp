@@ -2,21 +2,22 @@
 
 #include "common/arithmetic.h"
 
+#include <cstdint>
+
 namespace ludvar {
 
 using namespace veltrane;
 
-QString SoundPressure::calculate(const SplInputs& inputs, const Catalogue& catalogue,
-                                 const NumberFormat& format)
+QString calculateSpl(const SplInputs& inputs, const Catalogue& catalogue,
+                     const NumberFormat& format)
 {
-    distance = arith::toDouble(readRegionalDecimal(inputs.distanceText, format));
-    sensitivity = inputs.sensitivity;
-    power = inputs.power;
-
+    // The distance enters as a double, the integers exactly.
+    const double distance = arith::toDouble(readRegionalDecimal(inputs.distanceText, format));
+    std::int32_t maximumSpl = 0;
     switch (inputs.mode) {
     case SourceMode::Passive:
-        maximumSpl = arith::toInt32(std::int64_t{sensitivity} +
-                                    arith::roundHalfEven(10 * arith::log10(power)));
+        maximumSpl = arith::toInt32(std::int64_t{inputs.sensitivity} +
+                                    arith::roundHalfEven(10 * arith::log10(inputs.power)));
         break;
     case SourceMode::Active: maximumSpl = inputs.activeSpl; break;
     case SourceMode::Catalogue: maximumSpl = catalogue.ratedSpl(inputs.catalogueIndex); break;
@@ -24,7 +25,7 @@ QString SoundPressure::calculate(const SplInputs& inputs, const Catalogue& catal
 
     const std::int64_t distanceLoss = arith::roundHalfEven(20 * arith::log10(distance));
     // A loss beyond the 64-bit range was a fault above, so this difference cannot overflow.
-    resultSpl = arith::toInt32(std::int64_t{maximumSpl} - distanceLoss);
+    const std::int32_t resultSpl = arith::toInt32(std::int64_t{maximumSpl} - distanceLoss);
     return QString::number(resultSpl) + QStringLiteral(" дБ");
 }
 

@@ -9,8 +9,6 @@
 
 #include <QString>
 
-#include <cstdint>
-
 namespace ludvar {
 
 enum class SourceMode { Passive, Active, Catalogue };
@@ -25,18 +23,8 @@ struct SplInputs {
     qsizetype catalogueIndex = -1; // -1 when nothing is selected
 };
 
-// The values a calculation leaves behind, kept from one calculation to the next.
-struct SoundPressure {
-    double distance = 0;
-    std::int32_t sensitivity = 0;
-    std::int32_t power = 0;
-    std::int32_t maximumSpl = 0;
-    std::int32_t resultSpl = 0;
-
-    // Returns the result text ("100 дБ"). Throws CalculationFailure at the first failing step;
-    // the values assigned before it keep their new values.
-    QString calculate(const SplInputs& inputs, const Catalogue& catalogue,
-                      const veltrane::NumberFormat& format);
-};
+// Returns the result text ("100 дБ"). Throws CalculationFailure at the first failing step.
+QString calculateSpl(const SplInputs& inputs, const Catalogue& catalogue,
+                     const veltrane::NumberFormat& format);
 
 } // namespace ludvar

@@ -1,9 +1,10 @@
-#include "unit1.h"
+#include "surround_window.h"
 
 #include "common/application.h"
 
 int main(int argc, char** argv)
 {
-    return veltrane::runProgram(argc, argv, QStringLiteral("ambisk-1.0"),
-                                [] { return std::make_unique<ambisk::TForm1>(); });
+    return veltrane::runProgram(argc, argv, QStringLiteral("ambisk-1.0"), [] {
+        return veltrane::StartWindow{std::make_unique<ambisk::SurroundWindow>()};
+    });
 }

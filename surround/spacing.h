@@ -43,9 +43,9 @@ struct SurroundInputs {
 
 // The three result labels' texts; a calculation rewrites them one by one.
 struct SurroundLabels {
-    QString spacing;         // Label19
-    QString count;           // Label10
-    QString maximumDistance; // Label15
+    QString spacing;         // spacingResultLabel
+    QString count;           // countResultLabel
+    QString maximumDistance; // maximumDistanceResultLabel
 };
 
 struct SurroundSpacing {

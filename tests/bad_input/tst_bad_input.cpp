@@ -1,17 +1,17 @@
 // Bad input in every field of every calculator, pasted as a user could: each row names what the
 // calculator must show for it, a result or its message, and never a crash or a hang.
 
-#include "../../dispersion/unit1.h"
-#include "../../filter_q/unit1.h"
-#include "../../sound_pressure/unit1.h"
-#include "../../surround/unit1.h"
+#include "dispersion_window.h"
+#include "filter_q_window.h"
+#include "sound_pressure_window.h"
+#include "surround_window.h"
 
 #include "common/message_boxes.h"
 #include "common/numbers.h"
 #include "common/spin_field.h"
 
-#include "support/message_box_catcher.h"
-#include "support/window_checks.h"
+#include "support/expected_texts.h"
+#include "support/window_driver.h"
 
 #include <QAbstractButton>
 #include <QFile>
@@ -78,7 +78,7 @@ void TestBadInput::initTestCase()
 }
 
 // Passive speaker, 91 dB, 100 W, 3,5 m unless the row's field says otherwise. An empty result
-// means the error box, with Label6 keeping "??? дБ".
+// means the error box, with the result label keeping "??? дБ".
 void TestBadInput::ludvar_data()
 {
     QTest::addColumn<QString>("field");
@@ -106,9 +106,10 @@ void TestBadInput::ludvar_data()
         {"negative", "-5", box, "4 дБ", box},
     };
     for (const auto& row : rows) {
-        QTest::addRow("distance: %s", row.name) << "Edit1" << row.text << row.distance;
-        QTest::addRow("sensitivity: %s", row.name) << "SpinEdit1" << row.text << row.sensitivity;
-        QTest::addRow("power: %s", row.name) << "SpinEdit2" << row.text << row.power;
+        QTest::addRow("distance: %s", row.name) << "distanceEdit" << row.text << row.distance;
+        QTest::addRow("sensitivity: %s", row.name)
+            << "sensitivitySpin" << row.text << row.sensitivity;
+        QTest::addRow("power: %s", row.name) << "powerSpin" << row.text << row.power;
     }
 }
 
@@ -118,20 +119,20 @@ void TestBadInput::ludvar()
     QFETCH(QString, text);
     QFETCH(QString, result);
     QTemporaryDir dir;
-    ludvar::TForm1 form(dir.path());
+    ludvar::SoundPressureWindow form(dir.path());
     {
         MessageBoxCatcher startup; // no catalogue here
         showActive(&form);
     }
     paste(&form, field, text);
-    const auto boxes = press(&form, "SpeedButton1");
+    const auto boxes = press(&form, "calculateButton");
     if (result.isEmpty()) {
         QCOMPARE(boxes.size(), 1);
-        QCOMPARE(boxes[0].lines(), veltrane::inputErrorText);
-        QCOMPARE(texts(&form, {"Label6"}), QStringList{"??? дБ"});
+        QCOMPARE(boxes[0].lines(), inputErrorLines);
+        QCOMPARE(texts(&form, {"splResultLabel"}), QStringList{"??? дБ"});
     } else {
         QVERIFY(boxes.isEmpty());
-        QCOMPARE(texts(&form, {"Label6"}), QStringList{result});
+        QCOMPARE(texts(&form, {"splResultLabel"}), QStringList{result});
     }
 }
 
@@ -150,8 +151,8 @@ void TestBadInput::ambisk_data()
     const QString nbsp = QStringLiteral("\u00A0");
     auto both = [&](const char* name, const QString& text, const QStringList& asDistance,
                     bool distanceBox, const QStringList& asWidth, bool widthBox) {
-        QTest::addRow("distance: %s", name) << "Edit1" << text << asDistance << distanceBox;
-        QTest::addRow("width: %s", name) << "Edit2" << text << asWidth << widthBox;
+        QTest::addRow("distance: %s", name) << "distanceEdit" << text << asDistance << distanceBox;
+        QTest::addRow("width: %s", name) << "widthEdit" << text << asWidth << widthBox;
     };
     both("thousands of digits", manyDigits, untouched, true, spacingOnly, true);
     both("thousands of letters", manyLetters, untouched, true, spacingOnly, true);
@@ -176,18 +177,19 @@ void TestBadInput::ambisk()
     QFETCH(QString, text);
     QFETCH(QStringList, labels);
     QFETCH(bool, box);
-    ambisk::TForm1 form;
+    ambisk::SurroundWindow form;
     showActive(&form);
     paste(&form, field, text);
-    const auto boxes = press(&form, "SpeedButton2");
+    const auto boxes = press(&form, "calculateButton");
     QCOMPARE(boxes.size(), box ? 1 : 0);
     if (box)
-        QCOMPARE(boxes[0].lines(), veltrane::inputErrorText);
-    QCOMPARE(texts(&form, {"Label19", "Label10", "Label15"}), labels);
+        QCOMPARE(boxes[0].lines(), inputErrorLines);
+    QCOMPARE(texts(&form, {"spacingResultLabel", "countResultLabel", "maximumDistanceResultLabel"}),
+             labels);
 }
 
 // 6,7 m long and 4,3 m wide unless the row's field says otherwise; an empty angle means the
-// error box, with Label5 keeping "???".
+// error box, with the angle label keeping "???".
 void TestBadInput::fanlo_data()
 {
     QTest::addColumn<QString>("field");
@@ -196,8 +198,8 @@ void TestBadInput::fanlo_data()
 
     auto both = [](const char* name, const QString& text, const QString& asLength,
                    const QString& asWidth) {
-        QTest::addRow("length: %s", name) << "Edit1" << text << asLength;
-        QTest::addRow("width: %s", name) << "Edit2" << text << asWidth;
+        QTest::addRow("length: %s", name) << "lengthEdit" << text << asLength;
+        QTest::addRow("width: %s", name) << "widthEdit" << text << asWidth;
     };
     both("thousands of digits", manyDigits, "", "");
     both("thousands of letters", manyLetters, "", "");
@@ -218,12 +220,12 @@ void TestBadInput::fanlo()
     QFETCH(QString, field);
     QFETCH(QString, text);
     QFETCH(QString, angle);
-    fanlo::TForm1 form;
+    fanlo::DispersionWindow form;
     showActive(&form);
     paste(&form, field, text);
-    const auto boxes = press(&form, "SpeedButton1");
+    const auto boxes = press(&form, "calculateButton");
     QCOMPARE(boxes.size(), angle.isEmpty() ? 1 : 0);
-    QCOMPARE(texts(&form, {"Label5"}), QStringList{angle.isEmpty() ? "???" : angle});
+    QCOMPARE(texts(&form, {"angleResultLabel"}), QStringList{angle.isEmpty() ? "???" : angle});
 }
 
 // Centre 1000 and upper 1200 unless the row's field says otherwise. The fields take five
@@ -234,12 +236,12 @@ void TestBadInput::nodra_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QStringList>("outcome"); // the message, or the lower frequency and Q
 
-    const QStringList wrong = nodra::messages::wrongFrequencies;
-    const QStringList above = nodra::messages::centreAboveUpper;
+    const QStringList wrong = veltrane::testing::wrongFrequencies;
+    const QStringList above = veltrane::testing::centreAboveUpper;
     auto both = [](const char* name, const QString& text, const QStringList& asCentre,
                    const QStringList& asUpper) {
-        QTest::addRow("centre: %s", name) << "Edit1" << text << asCentre;
-        QTest::addRow("upper: %s", name) << "Edit2" << text << asUpper;
+        QTest::addRow("centre: %s", name) << "centreEdit" << text << asCentre;
+        QTest::addRow("upper: %s", name) << "upperEdit" << text << asUpper;
     };
     both("thousands of digits, cut to 99999", manyDigits, above, {"10", "0,01"});
     both("thousands of letters", manyLetters, wrong, wrong);
@@ -262,21 +264,21 @@ void TestBadInput::nodra()
     QFETCH(QStringList, outcome);
     QTemporaryDir dir;
     std::optional<MessageBoxCatcher> startup(std::in_place); // no config.ini here
-    nodra::TForm1 form(dir.path());
+    nodra::FilterQWindow form(dir.path());
     showActive(&form);
     startup.reset();
-    paste(&form, "Edit1", "1000");
-    paste(&form, "Edit2", "1200");
+    paste(&form, "centreEdit", "1000");
+    paste(&form, "upperEdit", "1200");
     paste(&form, field, text);
     QVERIFY(control<QLineEdit>(&form, qPrintable(field))->text().size() <= 5);
-    const auto boxes = press(&form, "SpeedButton1");
+    const auto boxes = press(&form, "calculateButton");
     if (outcome.size() == 2) {
         QVERIFY(boxes.isEmpty());
-        QCOMPARE(texts(&form, {"Label5", "Label6"}), outcome);
+        QCOMPARE(texts(&form, {"lowerResultLabel", "qResultLabel"}), outcome);
     } else {
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(boxes[0].lines(), outcome);
-        QCOMPARE(texts(&form, {"Label5", "Label6"}), (QStringList{"???", "???"}));
+        QCOMPARE(texts(&form, {"lowerResultLabel", "qResultLabel"}), (QStringList{"???", "???"}));
     }
 }
 

@@ -5,8 +5,8 @@
 #include "common/spin_field.h"
 #include "common/window_basics.h"
 
-#include "support/message_box_catcher.h"
-#include "support/typing.h"
+#include "support/layout_check.h"
+#include "support/window_driver.h"
 
 #include <QApplication>
 #include <QFileInfo>

@@ -4,7 +4,7 @@
 
 #include <QTest>
 
-using fanlo::DispersionAngle;
+using fanlo::dispersionAngle;
 using veltrane::CalculationFailure;
 using veltrane::NumberFormat;
 
@@ -18,7 +18,6 @@ class TestDispersionAngle final : public QObject {
 private Q_SLOTS:
     void calculate_data();
     void calculate();
-    void ratioIsKeptAsADouble();
 };
 
 void TestDispersionAngle::calculate_data()
@@ -84,20 +83,10 @@ void TestDispersionAngle::calculate()
     QFETCH(QString, length);
     QFETCH(QString, width);
     QFETCH(QString, angle);
-    DispersionAngle dispersion;
     if (angle.isEmpty())
-        QVERIFY_THROWS_EXCEPTION(CalculationFailure, dispersion.calculate(length, width, russian));
+        QVERIFY_THROWS_EXCEPTION(CalculationFailure, dispersionAngle(length, width, russian));
     else
-        QCOMPARE(dispersion.calculate(length, width, russian), angle);
-}
-
-void TestDispersionAngle::ratioIsKeptAsADouble()
-{
-    DispersionAngle dispersion;
-    dispersion.calculate("6,7", "4,3", russian);
-    QCOMPARE(dispersion.ratio, static_cast<double>(6.7L / 4.3L));
-    QVERIFY_THROWS_EXCEPTION(CalculationFailure, dispersion.calculate("4,3", "6,7", russian));
-    QCOMPARE(dispersion.ratio, static_cast<double>(4.3L / 6.7L)); // stored before the failing step
+        QCOMPARE(dispersionAngle(length, width, russian), angle);
 }
 
 QTEST_GUILESS_MAIN(TestDispersionAngle)

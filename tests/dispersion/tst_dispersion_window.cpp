@@ -1,8 +1,7 @@
-#include "unit1.h"
+#include "dispersion_window.h"
 
-#include "support/message_box_catcher.h"
-#include "support/typing.h"
-#include "support/window_checks.h"
+#include "support/layout_check.h"
+#include "support/window_driver.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -15,24 +14,12 @@ using namespace veltrane::testing;
 
 namespace {
 
-class Fanlo {
+class Fanlo : public OpenWindow<fanlo::DispersionWindow> {
 public:
-    Fanlo() { showActive(&form); }
+    Fanlo() { open(); }
 
-    template <typename T = QWidget> T* get(const char* name) const
-    {
-        return control<T>(&form, name);
-    }
-    QString result() const { return get<QLabel>("Label5")->text(); }
-    void type(const char* edit, const QString& text) { retype(get(edit), text); }
-    QList<CaughtBox> calculate()
-    {
-        MessageBoxCatcher catcher;
-        QTest::mouseClick(get("SpeedButton1"), Qt::LeftButton);
-        return catcher.boxes();
-    }
-
-    fanlo::TForm1 form;
+    QString result() const { return text("angleResultLabel"); }
+    QList<CaughtBox> calculate() { return click("calculateButton"); }
 };
 
 } // namespace
@@ -43,8 +30,7 @@ class TestDispersionWindow final : public QObject {
 private Q_SLOTS:
     void init();
 
-    void controlsAtTheirPlaces_data();
-    void controlsAtTheirPlaces();
+    void layoutHolds();
     void startState();
     void tabOrder();
     void calculatesAtOnce();
@@ -58,57 +44,42 @@ void TestDispersionWindow::init()
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
 }
 
-void TestDispersionWindow::controlsAtTheirPlaces_data()
-{
-    addControlColumns();
-    addControl("Image1", "Form1", {0, 0, 412, 322}, "");
-    addControl("Panel1", "Form1", {64, 224, 169, 49}, "");
-    addControl("Label1", "Panel1", {3, 2, 162, 16}, "Длина зоны покрытия");
-    addControl("Edit1", "Panel1", {64, 19, 49, 24}, "6,7");
-    addControl("Panel2", "Form1", {152, 21, 185, 49}, "");
-    addControl("Label2", "Panel2", {6, 3, 173, 16}, "Ширина зоны покрытия");
-    addControl("Edit2", "Panel2", {72, 19, 49, 24}, "4,3");
-    addControl("Panel3", "Form1", {248, 112, 153, 97}, "");
-    addControl("Label3", "Panel3", {16, 8, 121, 16}, "Рекомендуемый");
-    addControl("Label4", "Panel3", {16, 22, 121, 16}, "угол раскрытия:");
-    addControl("Label5", "Panel3", {21, 44, 25, 16}, "???");
-    addControl("Label6", "Panel3", {53, 44, 80, 16}, "градус(ов)");
-    addControl("SpeedButton1", "Panel3", {8, 64, 137, 25}, ">> Рассчитать <<");
-}
-
-void TestDispersionWindow::controlsAtTheirPlaces()
+void TestDispersionWindow::layoutHolds()
 {
     Fanlo fanlo;
-    const QWidget* placed = verifyControlRow(&fanlo.form);
-    QVERIFY(placed && placed->isVisible());
+    VERIFY_LAYOUT(fanlo.window.get());
+    fanlo.type("widthEdit", "-4,3");
+    QVERIFY(fanlo.calculate().isEmpty()); // the widest result, "-80"
+    VERIFY_LAYOUT(fanlo.window.get());
 }
 
 void TestDispersionWindow::startState()
 {
     Fanlo fanlo;
-    QCOMPARE(fanlo.form.windowTitle(), "Рекомендуемый угол раскрытия АС");
-    QCOMPARE(fanlo.form.size(), QSize(412, 322));
-    QVERIFY(!fanlo.form.windowIcon().isNull());
-    QCOMPARE(fanlo.get<QLabel>("Image1")->pixmap().size(), QSize(412, 322));
-    for (const char* name : {"Panel1", "Panel2", "Panel3"}) {
+    QCOMPARE(fanlo.window->windowTitle(), "Рекомендуемый угол раскрытия АС");
+    QCOMPARE(fanlo.window->size(), QSize(412, 322));
+    QVERIFY(!fanlo.window->windowIcon().isNull());
+    QCOMPARE(fanlo.get<QLabel>("roomPicture")->pixmap().size(), QSize(412, 322));
+    for (const char* name : {"lengthPanel", "widthPanel", "resultPanel"}) {
         const auto* panel = fanlo.get<QFrame>(name);
         QCOMPARE(panel->frameShadow(), QFrame::Raised);
         QCOMPARE(panel->lineWidth(), 2);
         QVERIFY(panel->autoFillBackground());
         QCOMPARE(panel->palette().color(QPalette::Window), QColor(Qt::white));
     }
-    QCOMPARE(fanlo.get<QLabel>("Label5")->palette().color(QPalette::WindowText), QColor(Qt::red));
-    QCOMPARE(fanlo.get<QPushButton>("SpeedButton1")->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(fanlo.get<QLabel>("angleResultLabel")->palette().color(QPalette::WindowText),
+             QColor(Qt::red));
+    QCOMPARE(fanlo.get<QPushButton>("calculateButton")->focusPolicy(), Qt::NoFocus);
 }
 
 void TestDispersionWindow::tabOrder()
 {
     Fanlo fanlo;
-    fanlo.get("Edit1")->setFocus();
+    fanlo.get("lengthEdit")->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget()->objectName(), "Edit2");
+    QCOMPARE(QApplication::focusWidget()->objectName(), "widthEdit");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget()->objectName(), "Edit1");
+    QCOMPARE(QApplication::focusWidget()->objectName(), "lengthEdit");
 }
 
 void TestDispersionWindow::calculatesAtOnce()
@@ -116,10 +87,10 @@ void TestDispersionWindow::calculatesAtOnce()
     Fanlo fanlo;
     QVERIFY(fanlo.calculate().isEmpty());
     QCOMPARE(fanlo.result(), "80");
-    fanlo.type("Edit2", "6,7");
+    fanlo.type("widthEdit", "6,7");
     QVERIFY(fanlo.calculate().isEmpty());
     QCOMPARE(fanlo.result(), "180");
-    fanlo.type("Edit2", "-4,3");
+    fanlo.type("widthEdit", "-4,3");
     QVERIFY(fanlo.calculate().isEmpty());
     QCOMPARE(fanlo.result(), "-80");
 }
@@ -148,8 +119,8 @@ void TestDispersionWindow::failureKeepsTheResult()
     QFETCH(QString, width);
     Fanlo fanlo;
     QVERIFY(fanlo.calculate().isEmpty());
-    fanlo.type("Edit1", length);
-    fanlo.type("Edit2", width);
+    fanlo.type("lengthEdit", length);
+    fanlo.type("widthEdit", width);
     const auto boxes = fanlo.calculate();
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes[0].title, "Error");
@@ -165,8 +136,8 @@ void TestDispersionWindow::pointSeparatorSystem()
 {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     Fanlo fanlo;
-    QCOMPARE(fanlo.get<QLineEdit>("Edit1")->text(), "6.7");
-    QCOMPARE(fanlo.get<QLineEdit>("Edit2")->text(), "4.3");
+    QCOMPARE(fanlo.get<QLineEdit>("lengthEdit")->text(), "6.7");
+    QCOMPARE(fanlo.get<QLineEdit>("widthEdit")->text(), "4.3");
     QVERIFY(fanlo.calculate().isEmpty());
     QCOMPARE(fanlo.result(), "80");
 }

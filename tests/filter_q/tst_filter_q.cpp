@@ -86,7 +86,6 @@ void TestFilterQ::centreNotBelowUpper()
     filter.calculate("1000", "1200");
     QCOMPARE(filter.calculate(centre, upper), FilterQ::Outcome::CentreNotBelowUpper);
     QCOMPARE(filter.centre, veltrane::parseIntegerText(centre).value());
-    QCOMPARE(filter.upper, veltrane::parseIntegerText(upper).value());
     QCOMPARE(filter.lower, 833); // kept
     QCOMPARE(veltrane::generalNumberText(filter.q, russian), "2,72");
 }
@@ -95,43 +94,40 @@ void TestFilterQ::wrongFrequencies_data()
 {
     QTest::addColumn<QString>("centre");
     QTest::addColumn<QString>("upper");
-    QTest::addColumn<int>("storedUpper"); // after the failure
-    QTest::addColumn<int>("storedCentre");
+    QTest::addColumn<int>("storedCentre"); // after the failure
 
     QTest::newRow("empty centre") << ""
-                                  << "1200" << 1200 << 1000;
+                                  << "1200" << 1000;
     QTest::newRow("empty upper") << "1000"
-                                 << "" << 1200 << 1000;
+                                 << "" << 1000;
     QTest::newRow("blanks only") << "   "
-                                 << "1200" << 1200 << 1000;
+                                 << "1200" << 1000;
     QTest::newRow("letters") << "тысяча"
-                             << "1200" << 1200 << 1000;
+                             << "1200" << 1000;
     QTest::newRow("fraction") << "1000,5"
-                              << "1200" << 1200 << 1000;
+                              << "1200" << 1000;
     QTest::newRow("trailing blank") << "1000 "
-                                    << "1200" << 1200 << 1000;
+                                    << "1200" << 1000;
     QTest::newRow("hexadecimal beyond 32 bits") << "$FFFFFFFFF"
-                                                << "1200" << 1200 << 1000;
+                                                << "1200" << 1000;
     QTest::newRow("beyond 32 bits") << "2147483648"
-                                    << "1200" << 1200 << 1000;
+                                    << "1200" << 1000;
     QTest::newRow("centre 0 divides by zero") << "0"
-                                              << "500" << 500 << 0;
+                                              << "500" << 0;
     QTest::newRow("U − L = 0") << "-1000"
-                               << "1000" << 1000 << -1000;
+                               << "1000" << -1000;
     QTest::newRow("lower beyond 32 bits") << "-2147483648"
-                                          << "1" << 1 << -2147483647 - 1;
+                                          << "1" << -2147483647 - 1;
 }
 
 void TestFilterQ::wrongFrequencies()
 {
     QFETCH(QString, centre);
     QFETCH(QString, upper);
-    QFETCH(int, storedUpper);
     QFETCH(int, storedCentre);
     FilterQ filter;
     filter.calculate("1000", "1200");
     QVERIFY_THROWS_EXCEPTION(CalculationFailure, filter.calculate(centre, upper));
-    QCOMPARE(filter.upper, storedUpper);
     QCOMPARE(filter.centre, storedCentre);
     QCOMPARE(filter.lower, 833);
     QCOMPARE(veltrane::generalNumberText(filter.q, russian), "2,72");

@@ -29,9 +29,6 @@ void TestLaunchTable::tableInOrder()
     QCOMPARE(files, (QStringList{"nodra-1.0", "ludvar-1.1", "fanlo-1.0", "ambisk-1.0"}));
     QCOMPARE(menu, (QStringList{"Добротность Q фильтра", "Звуковое давление в точке",
                                 "Требуемый угол раскрытия", "Расчёт количества колонок"}));
-    QCOMPARE(startFailureText(launchEntries[2]),
-             (QStringList{"Файл fanlo-1.0 не найден или повреждён!",
-                          "Переустановите программу и попробуйте ещё раз."}));
 }
 
 void TestLaunchTable::startsTheRealProgramWithNoArguments_data()

@@ -1,5 +1,5 @@
 #include "autostart.h"
-#include "settings.h"
+#include "launcher_settings.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,15 +2,16 @@
 // calculators replaced by stand-ins that record being started.
 
 #include "autostart.h"
-#include "unit1.h"
+#include "launcher_window.h"
 
 #include "calculator_stand_ins.h"
 
 #include "common/ini_file.h"
 #include "common/link_label.h"
 
-#include "support/message_box_catcher.h"
-#include "support/window_checks.h"
+#include "support/files.h"
+#include "support/layout_check.h"
+#include "support/window_driver.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -33,59 +34,36 @@ namespace {
 
 // A launcher over a temporary program folder holding the calculator stand-ins and `settings` as
 // "global.ini" (none when it is null), started as the program starts it.
-class Hubrel {
+class Hubrel : public WindowDriver {
 public:
     explicit Hubrel(const QByteArray& settings = "[tray]\nStartHidden=0\nStartWithWindows=0\n")
     {
         placeAllStandIns(programs.path());
-        if (!settings.isNull()) {
-            QFile file(settingsPath());
-            if (!file.open(QIODevice::WriteOnly) || file.write(settings) != settings.size())
-                qFatal("cannot write global.ini");
-        }
-        MessageBoxCatcher startup;
-        form = std::make_unique<hubrel::TForm1>(programs.path());
-        veltrane::showMainWindow(form.get());
-        if (form->isVisible()) {
-            form->activateWindow();
-            if (!QTest::qWaitForWindowActive(form.get()))
-                qFatal("the window did not become active");
-        }
-        startupBoxes = startup.boxes();
+        if (!settings.isNull())
+            writeFile(settingsPath(), settings);
+        startupBoxes = boxesOf([&] {
+            window = std::make_unique<hubrel::LauncherWindow>(programs.path());
+            setWindow(window.get());
+            if (!window->startsHidden())
+                showActive(window.get());
+        });
     }
 
     QString settingsPath() const { return programs.filePath("global.ini"); }
-    QByteArray settingsFile() const
-    {
-        QFile file(settingsPath());
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-    template <typename T = QWidget> T* get(const char* name) const
-    {
-        return control<T>(form.get(), name);
-    }
+    QByteArray settingsFile() const { return readFile(settingsPath()); }
     QAction* menuItem(const char* name) const
     {
-        auto* item = form->popupMenu()->findChild<QAction*>(QLatin1String(name));
+        auto* item = window->trayMenu()->findChild<QAction*>(QLatin1String(name));
         if (!item)
             qFatal("no menu item %s", name);
         return item;
     }
-    QList<CaughtBox> choose(const char* item)
-    {
-        MessageBoxCatcher catcher;
-        menuItem(item)->trigger();
-        return catcher.boxes();
-    }
-    QList<CaughtBox> click(const char* name)
-    {
-        MessageBoxCatcher catcher;
-        QTest::mouseClick(get(name), Qt::LeftButton, {}, QPoint(6, 8));
-        return catcher.boxes();
-    }
+    QList<CaughtBox> choose(const char* item) { return trigger(menuItem(item)); }
+    // Near the left edge, where a check box's indicator and a link's text are.
+    QList<CaughtBox> click(const char* name) { return WindowDriver::click(name, QPoint(6, 8)); }
 
     QTemporaryDir programs;
-    std::unique_ptr<hubrel::TForm1> form;
+    std::unique_ptr<hubrel::LauncherWindow> window;
     QList<CaughtBox> startupBoxes;
 };
 
@@ -124,8 +102,7 @@ private Q_SLOTS:
     void initTestCase();
     void init();
 
-    void controlsAtTheirPlaces_data();
-    void controlsAtTheirPlaces();
+    void picturesAndLayout();
     void trayIconAndMenu();
 
     void menuStartHidesTheWindow_data();
@@ -163,72 +140,53 @@ void TestLauncherWindow::init()
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(configHome_->path()));
 }
 
-void TestLauncherWindow::controlsAtTheirPlaces_data()
-{
-    addControlColumns();
-    addControl("Image1", "Form1", {16, 8, 64, 64}, "");
-    addControl("Label1", "Form1", {88, 16, 180, 32}, "Расчёт добротности фильтров эквалайзера.");
-    addControl("Label2", "Form1", {88, 48, 79, 16}, "Запустить");
-    addControl("Image2", "Form1", {16, 80, 64, 64}, "");
-    addControl("Label3", "Form1", {88, 88, 168, 32}, "Звуковое давление в точке прослушивания.");
-    addControl("Label4", "Form1", {88, 120, 79, 16}, "Запустить");
-    addControl("Image3", "Form1", {16, 152, 64, 64}, "");
-    addControl("Label5", "Form1", {88, 160, 178, 32}, "Рекомендуемый угол раскрытия для колонки.");
-    addControl("Label6", "Form1", {88, 192, 79, 16}, "Запустить");
-    addControl("Image4", "Form1", {16, 224, 64, 64}, "");
-    addControl("Label7", "Form1", {88, 232, 158, 32}, "Количество колонок для зоны покрытия.");
-    addControl("Label8", "Form1", {88, 264, 79, 16}, "Запустить");
-    addControl("GroupBox1", "Form1", {8, 296, 265, 65}, " Настройки ");
-    addControl("CheckBox1", "GroupBox1", {8, 24, 241, 17}, "Запускать свёрнутым в трей");
-    addControl("CheckBox2", "GroupBox1", {8, 40, 241, 17}, "Добавить в автозагрузку");
-}
-
-void TestLauncherWindow::controlsAtTheirPlaces()
+void TestLauncherWindow::picturesAndLayout()
 {
     Hubrel hubrel;
-    const QWidget* placed = verifyControlRow(hubrel.form.get());
-    QVERIFY(placed && placed->isVisible());
-    if (auto* image = qobject_cast<const QLabel*>(placed);
-        image && placed->objectName().startsWith("Image"))
-        QVERIFY(!image->pixmap().isNull());
+    for (const char* name :
+         {"filterQPicture", "soundPressurePicture", "dispersionPicture", "surroundPicture"})
+        QVERIFY(!hubrel.get<QLabel>(name)->pixmap().isNull());
+    VERIFY_LAYOUT(hubrel.window.get());
 }
 
 void TestLauncherWindow::trayIconAndMenu()
 {
     Hubrel hubrel;
-    QCOMPARE(hubrel.form->windowTitle(), "Veltrane");
-    QCOMPARE(hubrel.form->size(), QSize(281, 369));
-    QVERIFY(hubrel.form->trayIcon()->isVisible());
-    QVERIFY(hubrel.form->trayIcon()->toolTip().isEmpty());
-    QTRY_VERIFY(hubrel.form->trayIcon()->geometry().topLeft() != QPoint(0, 0)); // docked
+    QCOMPARE(hubrel.window->windowTitle(), "Veltrane");
+    QCOMPARE(hubrel.window->size(), QSize(281, 369));
+    QVERIFY(hubrel.window->trayIcon()->isVisible());
+    QVERIFY(hubrel.window->trayIcon()->toolTip().isEmpty());
+    QTRY_VERIFY(hubrel.window->trayIcon()->geometry().topLeft() != QPoint(0, 0)); // docked
 
     QStringList items, names;
-    for (const QAction* item : hubrel.form->popupMenu()->actions()) {
+    for (const QAction* item : hubrel.window->trayMenu()->actions()) {
         items.append(item->isSeparator() ? QStringLiteral("-") : item->text());
         names.append(item->objectName());
     }
     QCOMPARE(items, (QStringList{"Добротность Q фильтра", "Звуковое давление в точке",
                                  "Требуемый угол раскрытия", "Расчёт количества колонок", "-",
                                  "О программе", "Настройки", "Выход"}));
-    QCOMPARE(names, (QStringList{"Q1", "N1", "N2", "N7", "N3", "N6", "N4", "N5"}));
-    for (const char* withPicture : {"N6", "N4", "N5"})
+    QCOMPARE(names, (QStringList{"filterQAction", "soundPressureAction", "dispersionAction",
+                                 "surroundAction", "separator", "aboutAction", "settingsAction",
+                                 "exitAction"}));
+    for (const char* withPicture : {"aboutAction", "settingsAction", "exitAction"})
         QVERIFY(!hubrel.menuItem(withPicture)->icon().isNull());
 
     // Tab goes from one check box to the other; the links are for the mouse.
-    hubrel.get("CheckBox1")->setFocus();
-    QTest::keyClick(hubrel.get("CheckBox1"), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), hubrel.get("CheckBox2"));
-    QCOMPARE(hubrel.get("Label2")->focusPolicy(), Qt::NoFocus);
+    hubrel.get("startHiddenCheck")->setFocus();
+    QTest::keyClick(hubrel.get("startHiddenCheck"), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), hubrel.get("autostartCheck"));
+    QCOMPARE(hubrel.get("filterQLink")->focusPolicy(), Qt::NoFocus);
 }
 
 void TestLauncherWindow::menuStartHidesTheWindow_data()
 {
     QTest::addColumn<QString>("item");
     QTest::addColumn<int>("entry");
-    QTest::newRow("Добротность Q фильтра") << "Q1" << 0;
-    QTest::newRow("Звуковое давление в точке") << "N1" << 1;
-    QTest::newRow("Требуемый угол раскрытия") << "N2" << 2;
-    QTest::newRow("Расчёт количества колонок") << "N7" << 3;
+    QTest::newRow("Добротность Q фильтра") << "filterQAction" << 0;
+    QTest::newRow("Звуковое давление в точке") << "soundPressureAction" << 1;
+    QTest::newRow("Требуемый угол раскрытия") << "dispersionAction" << 2;
+    QTest::newRow("Расчёт количества колонок") << "surroundAction" << 3;
 }
 
 void TestLauncherWindow::menuStartHidesTheWindow()
@@ -241,18 +199,18 @@ void TestLauncherWindow::menuStartHidesTheWindow()
     QTRY_COMPARE(
         startedWith(folder, launchEntries[entry]),
         (QStringList{QDir(folder).filePath(executableFileName(launchEntries[entry])), "0"}));
-    QVERIFY(!hubrel.form->isVisible());
-    QVERIFY(hubrel.form->trayIcon()->isVisible());
+    QVERIFY(!hubrel.window->isVisible());
+    QVERIFY(hubrel.window->trayIcon()->isVisible());
 }
 
 void TestLauncherWindow::linkStartKeepsTheWindow_data()
 {
     QTest::addColumn<QString>("link");
     QTest::addColumn<int>("entry");
-    QTest::newRow("first link") << "Label2" << 0;
-    QTest::newRow("second link") << "Label4" << 1;
-    QTest::newRow("third link") << "Label6" << 2;
-    QTest::newRow("fourth link") << "Label8" << 3;
+    QTest::newRow("first link") << "filterQLink" << 0;
+    QTest::newRow("second link") << "soundPressureLink" << 1;
+    QTest::newRow("third link") << "dispersionLink" << 2;
+    QTest::newRow("fourth link") << "surroundLink" << 3;
 }
 
 void TestLauncherWindow::linkStartKeepsTheWindow()
@@ -268,20 +226,20 @@ void TestLauncherWindow::linkStartKeepsTheWindow()
     QDir::setCurrent(before);
     QVERIFY(boxes.isEmpty());
     QTRY_VERIFY(!startedWith(hubrel.programs.path(), launchEntries[entry]).isEmpty());
-    QVERIFY(hubrel.form->isVisible());
+    QVERIFY(hubrel.window->isVisible());
 }
 
 void TestLauncherWindow::missingCalculatorIsReported()
 {
     Hubrel hubrel;
     QVERIFY(QFile::remove(hubrel.programs.filePath("fanlo-1.0")));
-    for (const auto& boxes : {hubrel.choose("N2"), hubrel.click("Label6")}) {
+    for (const auto& boxes : {hubrel.choose("dispersionAction"), hubrel.click("dispersionLink")}) {
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(boxes[0].title, "Error");
         QCOMPARE(boxes[0].icon, QMessageBox::Critical);
         QCOMPARE(boxes[0].lines(), (QStringList{"Файл fanlo-1.0 не найден или повреждён!",
                                                 "Переустановите программу и попробуйте ещё раз."}));
-        QVERIFY(hubrel.form->isVisible()); // a failed menu start does not hide
+        QVERIFY(hubrel.window->isVisible()); // a failed menu start does not hide
     }
 }
 
@@ -292,19 +250,19 @@ void TestLauncherWindow::firstStartWithoutSettings()
     QCOMPARE(hubrel.startupBoxes[0].title, "Error");
     QCOMPARE(hubrel.startupBoxes[0].lines(), (QStringList{"Файл с настройками не найден!",
                                                           "Восстановлены значения по умолчанию!"}));
-    QVERIFY(!hubrel.get<QCheckBox>("CheckBox1")->isChecked());
-    QVERIFY(!hubrel.get<QCheckBox>("CheckBox2")->isChecked());
-    QVERIFY(hubrel.form->isVisible());
+    QVERIFY(!hubrel.get<QCheckBox>("startHiddenCheck")->isChecked());
+    QVERIFY(!hubrel.get<QCheckBox>("autostartCheck")->isChecked());
+    QVERIFY(hubrel.window->isVisible());
     QVERIFY(!QFile::exists(hubrel.settingsPath()));
 }
 
 void TestLauncherWindow::closingWritesTheSettingsAndHides()
 {
     Hubrel hubrel{QByteArray()};
-    hubrel.click("CheckBox1");
-    hubrel.click("CheckBox2");
-    QVERIFY(!hubrel.form->close()); // refused: the program stays in the tray
-    QVERIFY(!hubrel.form->isVisible());
+    hubrel.click("startHiddenCheck");
+    hubrel.click("autostartCheck");
+    QVERIFY(!hubrel.window->close()); // refused: the program stays in the tray
+    QVERIFY(!hubrel.window->isVisible());
     QCOMPARE(hubrel.settingsFile(), QByteArray("[tray]\nStartHidden=1\nStartWithWindows=1\n"));
 }
 
@@ -312,8 +270,9 @@ void TestLauncherWindow::exitWritesNothing()
 {
     Hubrel hubrel;
     const QByteArray before = hubrel.settingsFile();
-    hubrel.click("CheckBox1");
-    QTimer::singleShot(0, hubrel.form.get(), [&hubrel] { hubrel.menuItem("N5")->trigger(); });
+    hubrel.click("startHiddenCheck");
+    QTimer::singleShot(0, hubrel.window.get(),
+                       [&hubrel] { hubrel.menuItem("exitAction")->trigger(); });
     QCOMPARE(QApplication::exec(), 0); // the event loop ends at once
     QCOMPARE(hubrel.settingsFile(), before);
 }
@@ -330,28 +289,28 @@ void TestLauncherWindow::startHiddenShowsOnlyTheTrayIcon()
     QFETCH(int, clicks);
     Hubrel hubrel{"[tray]\nStartHidden=1\n"};
     QVERIFY(hubrel.startupBoxes.isEmpty());
-    QVERIFY(!hubrel.form->isVisible());
-    QVERIFY(hubrel.form->trayIcon()->isVisible());
+    QVERIFY(!hubrel.window->isVisible());
+    QVERIFY(hubrel.window->trayIcon()->isVisible());
     // Docked: the tray host has taken the icon in (it starts at the screen's corner).
-    QTRY_VERIFY(hubrel.form->trayIcon()->geometry().topLeft() != QPoint(0, 0));
-    clickTrayIcon(hubrel.form->trayIcon(), clicks);
-    QTRY_VERIFY(hubrel.form->isVisible());
-    QVERIFY(hubrel.get<QCheckBox>("CheckBox1")->isChecked());
+    QTRY_VERIFY(hubrel.window->trayIcon()->geometry().topLeft() != QPoint(0, 0));
+    clickTrayIcon(hubrel.window->trayIcon(), clicks);
+    QTRY_VERIFY(hubrel.window->isVisible());
+    QVERIFY(hubrel.get<QCheckBox>("startHiddenCheck")->isChecked());
 }
 
 void TestLauncherWindow::settingsItemShowsTheWindow()
 {
     Hubrel hubrel;
-    QVERIFY(!hubrel.form->close());
-    QVERIFY(!hubrel.form->isVisible());
-    hubrel.choose("N4");
-    QTRY_VERIFY(hubrel.form->isVisible());
+    QVERIFY(!hubrel.window->close());
+    QVERIFY(!hubrel.window->isVisible());
+    hubrel.choose("settingsAction");
+    QTRY_VERIFY(hubrel.window->isVisible());
 }
 
 void TestLauncherWindow::aboutBox()
 {
     Hubrel hubrel;
-    const auto boxes = hubrel.choose("N6");
+    const auto boxes = hubrel.choose("aboutAction");
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes[0].title, "Information");
     QCOMPARE(boxes[0].icon, QMessageBox::Information);
@@ -368,11 +327,11 @@ void TestLauncherWindow::autostartFollowsTheCheckBox()
     Hubrel hubrel;
     const QString entry = configHome_->filePath("autostart/Veltrane.desktop");
     QVERIFY(!QFile::exists(entry));
-    QVERIFY(hubrel.click("CheckBox2").isEmpty());
+    QVERIFY(hubrel.click("autostartCheck").isEmpty());
     QVERIFY(QFile::exists(entry));
     QCOMPARE(hubrel::autostart::registeredCommand(),
              u'"' + QCoreApplication::applicationFilePath() + u'"');
-    QVERIFY(hubrel.click("CheckBox2").isEmpty());
+    QVERIFY(hubrel.click("autostartCheck").isEmpty());
     QVERIFY(!QFile::exists(entry));
 }
 
@@ -383,7 +342,7 @@ void TestLauncherWindow::autostartRepairedAtStart()
     QVERIFY(hubrel::autostart::enable(QStringLiteral("/old/place/hubrel"), &error));
     Hubrel hubrel{"[tray]\nStartWithWindows=1\n"};
     QVERIFY(hubrel.startupBoxes.isEmpty());
-    QVERIFY(hubrel.get<QCheckBox>("CheckBox2")->isChecked());
+    QVERIFY(hubrel.get<QCheckBox>("autostartCheck")->isChecked());
     QCOMPARE(hubrel::autostart::registeredCommand(),
              u'"' + QCoreApplication::applicationFilePath() + u'"');
 }
@@ -391,10 +350,10 @@ void TestLauncherWindow::autostartRepairedAtStart()
 void TestLauncherWindow::sessionEndWritesTheSettingsAndLetsTheWindowClose()
 {
     Hubrel hubrel;
-    hubrel.click("CheckBox1");
-    hubrel.form->FormEndSession();
+    hubrel.click("startHiddenCheck");
+    hubrel.window->endSession();
     QCOMPARE(hubrel.settingsFile(), QByteArray("[tray]\nStartHidden=1\nStartWithWindows=0\n"));
-    QVERIFY(hubrel.form->close());
+    QVERIFY(hubrel.window->close());
 }
 
 void TestLauncherWindow::unwritableSettingsAndAutostartAreReported()
@@ -404,7 +363,7 @@ void TestLauncherWindow::unwritableSettingsAndAutostartAreReported()
     QFile blocker(configHome_->filePath("autostart"));
     QVERIFY(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    const auto autostartBoxes = hubrel.click("CheckBox2");
+    const auto autostartBoxes = hubrel.click("autostartCheck");
     QCOMPARE(autostartBoxes.size(), 1);
     QCOMPARE(autostartBoxes[0].title, "Error");
     QVERIFY(!autostartBoxes[0].text.isEmpty());
@@ -412,12 +371,12 @@ void TestLauncherWindow::unwritableSettingsAndAutostartAreReported()
     QVERIFY(QFile::remove(hubrel.settingsPath()));
     QVERIFY(QDir().mkdir(hubrel.settingsPath()));
     MessageBoxCatcher catcher;
-    QVERIFY(!hubrel.form->close());
+    QVERIFY(!hubrel.window->close());
     QCOMPARE(catcher.count(), 1);
     QVERIFY(catcher.boxes()[0].text.startsWith("Cannot create file \"" + hubrel.settingsPath() +
                                                "\". "));
-    QVERIFY(!hubrel.form->isVisible()); // still in the tray, still running
-    QVERIFY(hubrel.form->trayIcon()->isVisible());
+    QVERIFY(!hubrel.window->isVisible()); // still in the tray, still running
+    QVERIFY(hubrel.window->trayIcon()->isVisible());
 }
 
 void TestLauncherWindow::theRealCalculatorsStart()
@@ -425,8 +384,8 @@ void TestLauncherWindow::theRealCalculatorsStart()
     // The launcher over the build's program folder: every link starts the real calculator.
     const QString folder = QStringLiteral(VELTRANE_PROGRAM_DIR);
     MessageBoxCatcher startup; // the build's folder may hold no global.ini
-    hubrel::TForm1 form(folder);
-    const char* links[] = {"Label2", "Label4", "Label6", "Label8"};
+    hubrel::LauncherWindow form(folder);
+    const char* links[] = {"filterQLink", "soundPressureLink", "dispersionLink", "surroundLink"};
     for (std::size_t i = 0; i < launchEntries.size(); ++i) {
         const QString path = QDir(folder).filePath(executableFileName(launchEntries[i]));
         const qsizetype boxesBefore = startup.count();

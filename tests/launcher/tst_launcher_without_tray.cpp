@@ -2,10 +2,11 @@
 // stay reachable: its window is shown whatever the settings say, it says once why, and closing the
 // window ends the program after writing the settings.
 
-#include "unit1.h"
+#include "launcher_window.h"
 
 #include "common/ini_file.h"
 
+#include "support/files.h"
 #include "support/message_box_catcher.h"
 
 #include <QCheckBox>
@@ -35,21 +36,18 @@ void TestLauncherWithoutTray::windowStaysReachable()
     QTemporaryDir config, programs;
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
     const QString ini = programs.filePath("global.ini");
-    QFile file(ini);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("[tray]\nStartHidden=1\nStartWithWindows=0\n");
-    file.close();
+    writeFile(ini, "[tray]\nStartHidden=1\nStartWithWindows=0\n");
 
     MessageBoxCatcher catcher;
-    hubrel::TForm1 form(programs.path());
-    veltrane::showMainWindow(&form);
-    QVERIFY(form.isVisible());
+    hubrel::LauncherWindow form(programs.path());
+    QVERIFY(!form.startsHidden());
     QCOMPARE(catcher.count(), 1);
     QCOMPARE(catcher.boxes()[0].title, "Information");
     QCOMPARE(catcher.boxes()[0].lines()[0], "Область уведомлений (трей) недоступна.");
 
     // Closing ends the event loop, and the settings are written first.
-    form.findChild<QCheckBox*>("CheckBox1")->setChecked(false);
+    form.show();
+    form.findChild<QCheckBox*>("startHiddenCheck")->setChecked(false);
     QTimer::singleShot(0, &form, [&form] { form.close(); });
     QCOMPARE(QApplication::exec(), 0);
     QCOMPARE(veltrane::IniFile::load(ini).value("tray", "StartHidden"), "0");

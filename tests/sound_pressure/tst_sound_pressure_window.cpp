@@ -1,13 +1,14 @@
+#include "sound_pressure_window.h"
 #include "spl.h"
-#include "unit1.h"
 
 #include "common/link_label.h"
 #include "common/message_boxes.h"
 #include "common/spin_field.h"
 
-#include "support/message_box_catcher.h"
-#include "support/typing.h"
-#include "support/window_checks.h"
+#include "support/expected_texts.h"
+#include "support/files.h"
+#include "support/layout_check.h"
+#include "support/window_driver.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -23,62 +24,32 @@
 #include <QTest>
 
 using namespace veltrane;
-using veltrane::testing::addControl;
-using veltrane::testing::addControlColumns;
-using veltrane::testing::CaughtBox;
-using veltrane::testing::control;
-using veltrane::testing::MessageBoxCatcher;
-using veltrane::testing::retype;
-using veltrane::testing::showActive;
-using veltrane::testing::typeText;
-using veltrane::testing::verifyControlRow;
+using namespace veltrane::testing;
 
 namespace {
 
 const QByteArray exampleCatalogue = "Вега;118\r\n\r\nБорей;95\r\nДвойная;1;2\r\n";
 
 // A ludvar window over a temporary program folder holding `catalogue` as "speakers.db"
-// (none when it is null), shown and active, its start-up boxes answered and kept.
-class Ludvar {
+// (none when it is null).
+class Ludvar : public OpenWindow<ludvar::SoundPressureWindow> {
 public:
     explicit Ludvar(const QByteArray& catalogue = exampleCatalogue)
     {
-        if (!catalogue.isNull()) {
-            QFile file(dir_.filePath(QStringLiteral("speakers.db")));
-            if (!file.open(QIODevice::WriteOnly) || file.write(catalogue) != catalogue.size())
-                qFatal("cannot write the catalogue");
-        }
-        MessageBoxCatcher startup;
-        form = std::make_unique<ludvar::TForm1>(dir_.path());
-        showActive(form.get());
-        startupBoxes = startup.boxes();
+        if (!catalogue.isNull())
+            writeFile(dir_.filePath(QStringLiteral("speakers.db")), catalogue);
+        open(dir_.path());
     }
 
-    template <typename T = QWidget> T* get(const char* name) const
-    {
-        return control<T>(form.get(), name);
-    }
-    QString result() const { return get<QLabel>("Label6")->text(); }
-
-    void setDistance(const QString& text) { retype(get("Edit1"), text); }
-    // Types into a spin field, leaving the focus there.
-    void typeInto(const char* spin, const QString& text) { retype(get(spin), text); }
+    QString result() const { return text("splResultLabel"); }
+    void setDistance(const QString& distance) { type("distanceEdit", distance); }
     // Clicks the round indicator, as a user would (the button's far right is no click target).
     void choose(const char* radio)
     {
         auto* button = get<QRadioButton>(radio);
         QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
     }
-    // Presses the calculate button and returns the boxes it opened.
-    QList<CaughtBox> calculate()
-    {
-        MessageBoxCatcher catcher;
-        QTest::mouseClick(get<QPushButton>("SpeedButton1"), Qt::LeftButton);
-        return catcher.boxes();
-    }
-
-    std::unique_ptr<ludvar::TForm1> form;
-    QList<CaughtBox> startupBoxes;
+    QList<CaughtBox> calculate() { return click("calculateButton"); }
 
 private:
     QTemporaryDir dir_;
@@ -102,8 +73,8 @@ class TestSoundPressureWindow final : public QObject {
 private Q_SLOTS:
     void init();
 
-    void controlsAtTheirPlaces_data();
-    void controlsAtTheirPlaces();
+    void layoutHolds_data();
+    void layoutHolds();
     void startState();
     void modeButtonsEnableTheirInputs_data();
     void modeButtonsEnableTheirInputs();
@@ -134,86 +105,74 @@ void TestSoundPressureWindow::init()
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
 }
 
-void TestSoundPressureWindow::controlsAtTheirPlaces_data()
+void TestSoundPressureWindow::layoutHolds_data()
 {
-    addControlColumns();
-    addControl("GroupBox1", "Form1", {8, 8, 265, 209}, " Исходные данные ");
-    addControl("RadioButton1", "GroupBox1", {8, 24, 145, 17}, "Пассивная АС");
-    addControl("Label1", "GroupBox1", {24, 48, 139, 16}, "Чувствительность");
-    addControl("SpinEdit1", "GroupBox1", {200, 40, 57, 26}, "91");
-    addControl("Label2", "GroupBox1", {24, 64, 156, 16}, "Мощность усилителя");
-    addControl("SpinEdit2", "GroupBox1", {200, 64, 57, 26}, "100");
-    addControl("RadioButton2", "GroupBox1", {8, 96, 249, 17}, "Активная АС");
-    addControl("Label3", "GroupBox1", {24, 120, 149, 16}, "Звуковое давление");
-    addControl("SpinEdit3", "GroupBox1", {200, 112, 57, 26}, "116");
-    addControl("RadioButton3", "GroupBox1", {8, 152, 193, 17}, "Выбрать АС из списка");
-    addControl("ComboBox1", "GroupBox1", {24, 176, 233, 24}, "Вега");
-    addControl("Label7", "GroupBox1", {192, 8, 66, 16}, "Что это?");
-    addControl("Image1", "Form1", {8, 214, 270, 139}, "");
-    addControl("Label5", "Form1", {112, 222, 45, 16}, "SPL = ");
-    addControl("Label6", "Form1", {160, 222, 48, 16}, "??? дБ");
-    addControl("Label4", "Form1", {16, 334, 193, 16}, "Расстояние до слушателя");
-    addControl("Edit1", "Form1", {224, 334, 49, 24}, "3,5");
-    addControl("SpeedButton1", "Form1", {8, 358, 265, 22}, ">>> Рассчитать <<<");
+    QTest::addColumn<QByteArray>("catalogue");
+    QTest::newRow("with the catalogue") << exampleCatalogue;
+    QTest::newRow("without it") << QByteArray();
 }
 
-void TestSoundPressureWindow::controlsAtTheirPlaces()
+void TestSoundPressureWindow::layoutHolds()
 {
-    Ludvar ludvar;
-    const QWidget* placed = verifyControlRow(ludvar.form.get());
-    QVERIFY(placed && placed->isVisible());
+    QFETCH(QByteArray, catalogue);
+    Ludvar ludvar(catalogue);
+    // The two 26-pixel spin fields stand 24 pixels apart.
+    const LayoutExceptions exceptions{{{"powerSpin", "sensitivitySpin"}}, {}, 0};
+    VERIFY_LAYOUT(ludvar.window.get(), exceptions);
+    QVERIFY(ludvar.calculate().isEmpty());
+    VERIFY_LAYOUT(ludvar.window.get(), exceptions);
 }
 
 void TestSoundPressureWindow::startState()
 {
     Ludvar ludvar;
     QVERIFY(ludvar.startupBoxes.isEmpty());
-    QCOMPARE(ludvar.form->windowTitle(), "Звуковое давление в точке");
-    QCOMPARE(ludvar.form->size(), QSize(282, 386));
-    QVERIFY(!ludvar.form->windowIcon().isNull());
+    QCOMPARE(ludvar.window->windowTitle(), "Звуковое давление в точке");
+    QCOMPARE(ludvar.window->size(), QSize(282, 386));
+    QVERIFY(!ludvar.window->windowIcon().isNull());
 
-    QVERIFY(ludvar.get<QRadioButton>("RadioButton1")->isChecked());
-    QVERIFY(ludvar.get<QRadioButton>("RadioButton3")->isVisible());
-    const auto* spin1 = ludvar.get<SpinField>("SpinEdit1");
+    QVERIFY(ludvar.get<QRadioButton>("passiveRadio")->isChecked());
+    QVERIFY(ludvar.get<QRadioButton>("catalogueRadio")->isVisible());
+    const auto* spin1 = ludvar.get<SpinField>("sensitivitySpin");
     QCOMPARE(std::pair(spin1->minimum(), spin1->maximum()), std::pair(75, 120));
-    const auto* spin2 = ludvar.get<SpinField>("SpinEdit2");
+    const auto* spin2 = ludvar.get<SpinField>("powerSpin");
     QCOMPARE(std::pair(spin2->minimum(), spin2->maximum()), std::pair(1, 5000));
-    const auto* spin3 = ludvar.get<SpinField>("SpinEdit3");
+    const auto* spin3 = ludvar.get<SpinField>("activeSplSpin");
     QCOMPARE(std::pair(spin3->minimum(), spin3->maximum()), std::pair(1, 200));
-    QCOMPARE(ludvar.get<QComboBox>("ComboBox1")->maxVisibleItems(), 11);
-    QCOMPARE(ludvar.get<QComboBox>("ComboBox1")->isEditable(), false);
+    QCOMPARE(ludvar.get<QComboBox>("catalogueCombo")->maxVisibleItems(), 11);
+    QCOMPARE(ludvar.get<QComboBox>("catalogueCombo")->isEditable(), false);
 
-    for (const char* red : {"Label5", "Label6"}) {
+    for (const char* red : {"splCaptionLabel", "splResultLabel"}) {
         QCOMPARE(ludvar.get<QLabel>(red)->palette().color(QPalette::WindowText), QColor(Qt::red));
         QVERIFY(ludvar.get<QLabel>(red)->font().bold());
     }
-    QVERIFY(qobject_cast<LinkLabel*>(ludvar.get("Label7")));
-    QCOMPARE(ludvar.get<QPushButton>("SpeedButton1")->focusPolicy(), Qt::NoFocus);
-    QVERIFY(ludvar.get<QPushButton>("SpeedButton1")->isFlat());
+    QVERIFY(qobject_cast<LinkLabel*>(ludvar.get("whatIsThisLink")));
+    QCOMPARE(ludvar.get<QPushButton>("calculateButton")->focusPolicy(), Qt::NoFocus);
+    QVERIFY(ludvar.get<QPushButton>("calculateButton")->isFlat());
 
     // The picture is decoded and lies under the result and distance controls.
-    const QPixmap picture = ludvar.get<QLabel>("Image1")->pixmap();
+    const QPixmap picture = ludvar.get<QLabel>("roomPicture")->pixmap();
     QCOMPARE(picture.size(), QSize(270, 139));
-    const QList<QObject*> order = ludvar.form->children();
-    for (const char* above : {"Label5", "Label6", "Label4", "Edit1"})
-        QVERIFY(order.indexOf(ludvar.get(above)) > order.indexOf(ludvar.get("Image1")));
+    const QList<QObject*> order = ludvar.window->children();
+    for (const char* above : {"splCaptionLabel", "splResultLabel", "distanceLabel", "distanceEdit"})
+        QVERIFY(order.indexOf(ludvar.get(above)) > order.indexOf(ludvar.get("roomPicture")));
 }
 
 void TestSoundPressureWindow::modeButtonsEnableTheirInputs_data()
 {
     QTest::addColumn<QStringList>("clicks");
-    QTest::addColumn<QList<bool>>("enabled"); // SpinEdit1, SpinEdit2, SpinEdit3, ComboBox1
+    QTest::addColumn<QList<bool>>(
+        "enabled"); // sensitivitySpin, powerSpin, activeSplSpin, catalogueCombo
 
     QTest::newRow("start state is passive")
         << QStringList{} << QList<bool>{true, true, false, false};
-    QTest::newRow("active") << QStringList{"RadioButton2"}
-                            << QList<bool>{false, false, true, false};
-    QTest::newRow("catalogue") << QStringList{"RadioButton3"}
+    QTest::newRow("active") << QStringList{"activeRadio"} << QList<bool>{false, false, true, false};
+    QTest::newRow("catalogue") << QStringList{"catalogueRadio"}
                                << QList<bool>{false, false, false, true};
     QTest::newRow("passive again")
-        << QStringList{"RadioButton2", "RadioButton1"} << QList<bool>{true, true, false, false};
+        << QStringList{"activeRadio", "passiveRadio"} << QList<bool>{true, true, false, false};
     QTest::newRow("catalogue after active")
-        << QStringList{"RadioButton2", "RadioButton3"} << QList<bool>{false, false, false, true};
+        << QStringList{"activeRadio", "catalogueRadio"} << QList<bool>{false, false, false, true};
 }
 
 void TestSoundPressureWindow::modeButtonsEnableTheirInputs()
@@ -224,8 +183,8 @@ void TestSoundPressureWindow::modeButtonsEnableTheirInputs()
     for (const QString& radio : clicks)
         ludvar.choose(qPrintable(radio));
     const QList<bool> actual = {
-        ludvar.get("SpinEdit1")->isEnabled(), ludvar.get("SpinEdit2")->isEnabled(),
-        ludvar.get("SpinEdit3")->isEnabled(), ludvar.get("ComboBox1")->isEnabled()};
+        ludvar.get("sensitivitySpin")->isEnabled(), ludvar.get("powerSpin")->isEnabled(),
+        ludvar.get("activeSplSpin")->isEnabled(), ludvar.get("catalogueCombo")->isEnabled()};
     QCOMPARE(actual, enabled);
 }
 
@@ -234,13 +193,15 @@ void TestSoundPressureWindow::tabOrderSkipsWhatCannotBeEdited_data()
     QTest::addColumn<QString>("mode");
     QTest::addColumn<QStringList>("order");
 
-    QTest::newRow("passive") << "RadioButton1"
-                             << QStringList{"RadioButton1", "SpinEdit1", "SpinEdit2", "Edit1",
-                                            "RadioButton1"};
-    QTest::newRow("active") << "RadioButton2"
-                            << QStringList{"RadioButton2", "SpinEdit3", "Edit1", "RadioButton2"};
-    QTest::newRow("catalogue") << "RadioButton3"
-                               << QStringList{"RadioButton3", "ComboBox1", "Edit1", "RadioButton3"};
+    QTest::newRow("passive") << "passiveRadio"
+                             << QStringList{"passiveRadio", "sensitivitySpin", "powerSpin",
+                                            "distanceEdit", "passiveRadio"};
+    QTest::newRow("active") << "activeRadio"
+                            << QStringList{"activeRadio", "activeSplSpin", "distanceEdit",
+                                           "activeRadio"};
+    QTest::newRow("catalogue") << "catalogueRadio"
+                               << QStringList{"catalogueRadio", "catalogueCombo", "distanceEdit",
+                                              "catalogueRadio"};
 }
 
 void TestSoundPressureWindow::tabOrderSkipsWhatCannotBeEdited()
@@ -268,22 +229,22 @@ void TestSoundPressureWindow::calculates_data()
     QTest::addColumn<int>("catalogueItem");
     QTest::addColumn<QString>("result");
 
-    QTest::newRow("start inputs") << "RadioButton1"
+    QTest::newRow("start inputs") << "passiveRadio"
                                   << "" << 0 << "100 дБ";
-    QTest::newRow("active speaker of 116 dB") << "RadioButton2"
+    QTest::newRow("active speaker of 116 dB") << "activeRadio"
                                               << "" << 0 << "105 дБ";
-    QTest::newRow("1 m gives the maximum SPL") << "RadioButton1"
+    QTest::newRow("1 m gives the maximum SPL") << "passiveRadio"
                                                << "1" << 0 << "111 дБ";
-    QTest::newRow("0,5 m adds 6 dB") << "RadioButton1"
+    QTest::newRow("0,5 m adds 6 dB") << "passiveRadio"
                                      << "0,5" << 0 << "117 дБ";
-    QTest::newRow("catalogue entry of 118 at 2 m") << "RadioButton3"
+    QTest::newRow("catalogue entry of 118 at 2 m") << "catalogueRadio"
                                                    << "2" << 0 << "112 дБ";
-    QTest::newRow("third catalogue entry") << "RadioButton3"
+    QTest::newRow("third catalogue entry") << "catalogueRadio"
                                            << "1" << 2 << "95 дБ";
-    QTest::newRow("exponent accepted") << "RadioButton1"
+    QTest::newRow("exponent accepted") << "passiveRadio"
                                        << "3,5E0" << 0 << "100 дБ";
     QTest::newRow("loss exactly halfway goes to the even one")
-        << "RadioButton1"
+        << "passiveRadio"
         << "4,2169650342858224E100" << 0 << "-1901 дБ";
 }
 
@@ -297,10 +258,10 @@ void TestSoundPressureWindow::calculates()
     ludvar.choose(qPrintable(mode));
     if (!distance.isEmpty())
         ludvar.setDistance(distance);
-    ludvar.get<QComboBox>("ComboBox1")->setCurrentIndex(catalogueItem);
+    ludvar.get<QComboBox>("catalogueCombo")->setCurrentIndex(catalogueItem);
     QVERIFY(ludvar.calculate().isEmpty());
     QCOMPARE(ludvar.result(), result);
-    const auto* label = ludvar.get<QLabel>("Label6");
+    const auto* label = ludvar.get<QLabel>("splResultLabel");
     QVERIFY(label->width() >= label->fontMetrics().horizontalAdvance(result)); // not clipped
     QCOMPARE(label->pos(), QPoint(160, 222));
 }
@@ -309,37 +270,37 @@ void TestSoundPressureWindow::failureShowsTheErrorBoxAndKeepsTheResult_data()
 {
     QTest::addColumn<QString>("mode");
     QTest::addColumn<QString>("distance");
-    QTest::addColumn<QString>("power"); // typed into SpinEdit2 and not left; empty: untouched
+    QTest::addColumn<QString>("power"); // typed into powerSpin and not left; empty: untouched
     QTest::addColumn<int>("catalogueItem");
 
-    QTest::newRow("point where the separator is a comma") << "RadioButton1"
+    QTest::newRow("point where the separator is a comma") << "passiveRadio"
                                                           << "3.5"
                                                           << "" << 0;
-    QTest::newRow("distance 0") << "RadioButton1"
+    QTest::newRow("distance 0") << "passiveRadio"
                                 << "0"
                                 << "" << 0;
-    QTest::newRow("distance -2") << "RadioButton1"
+    QTest::newRow("distance -2") << "passiveRadio"
                                  << "-2"
                                  << "" << 0;
-    QTest::newRow("lone separator reads as 0") << "RadioButton1"
+    QTest::newRow("lone separator reads as 0") << "passiveRadio"
                                                << ","
                                                << "" << 0;
-    QTest::newRow("lone minus") << "RadioButton1"
+    QTest::newRow("lone minus") << "passiveRadio"
                                 << "-"
                                 << "" << 0;
-    QTest::newRow("1E5000") << "RadioButton1"
+    QTest::newRow("1E5000") << "passiveRadio"
                             << "1E5000"
                             << "" << 0;
-    QTest::newRow("letters") << "RadioButton1"
+    QTest::newRow("letters") << "passiveRadio"
                              << "три"
                              << "" << 0;
-    QTest::newRow("power typed as 0, focus not yet left") << "RadioButton1"
+    QTest::newRow("power typed as 0, focus not yet left") << "passiveRadio"
                                                           << ""
                                                           << "0" << 0;
-    QTest::newRow("catalogue value 1;2") << "RadioButton3"
+    QTest::newRow("catalogue value 1;2") << "catalogueRadio"
                                          << ""
                                          << "" << 3;
-    QTest::newRow("catalogue empty line") << "RadioButton3"
+    QTest::newRow("catalogue empty line") << "catalogueRadio"
                                           << ""
                                           << "" << 1;
 }
@@ -358,13 +319,13 @@ void TestSoundPressureWindow::failureShowsTheErrorBoxAndKeepsTheResult()
     if (!distance.isEmpty())
         ludvar.setDistance(distance);
     if (!power.isEmpty())
-        ludvar.typeInto("SpinEdit2", power);
-    ludvar.get<QComboBox>("ComboBox1")->setCurrentIndex(catalogueItem);
+        ludvar.type("powerSpin", power);
+    ludvar.get<QComboBox>("catalogueCombo")->setCurrentIndex(catalogueItem);
     const QList<CaughtBox> boxes = ludvar.calculate();
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes[0].title, "Error");
     QCOMPARE(boxes[0].icon, QMessageBox::Critical);
-    QCOMPARE(boxes[0].lines(), veltrane::inputErrorText);
+    QCOMPARE(boxes[0].lines(), inputErrorLines);
     QCOMPARE(ludvar.result(), "100 дБ");
 }
 
@@ -390,7 +351,7 @@ void TestSoundPressureWindow::catalogueFillsTheDropDown()
     QFETCH(QByteArray, file);
     QFETCH(QStringList, items);
     Ludvar ludvar(file);
-    const auto* combo = ludvar.get<QComboBox>("ComboBox1");
+    const auto* combo = ludvar.get<QComboBox>("catalogueCombo");
     QStringList shown;
     for (int i = 0; i < combo->count(); ++i)
         shown.append(combo->itemText(i));
@@ -402,14 +363,14 @@ void TestSoundPressureWindow::emptyCatalogueSelectsNothingAndFails()
 {
     Ludvar ludvar(QByteArray(""));
     QVERIFY(ludvar.startupBoxes.isEmpty());
-    QCOMPARE(ludvar.get<QComboBox>("ComboBox1")->count(), 0);
-    QCOMPARE(ludvar.get<QComboBox>("ComboBox1")->currentIndex(), -1);
-    ludvar.choose("RadioButton3");
+    QCOMPARE(ludvar.get<QComboBox>("catalogueCombo")->count(), 0);
+    QCOMPARE(ludvar.get<QComboBox>("catalogueCombo")->currentIndex(), -1);
+    ludvar.choose("catalogueRadio");
     for (const char* distance : {"1", "2"}) {
         ludvar.setDistance(QString::fromLatin1(distance));
         const auto boxes = ludvar.calculate();
         QCOMPARE(boxes.size(), 1);
-        QCOMPARE(boxes[0].lines(), veltrane::inputErrorText);
+        QCOMPARE(boxes[0].lines(), inputErrorLines);
     }
     QCOMPARE(ludvar.result(), "??? дБ");
 }
@@ -422,16 +383,16 @@ void TestSoundPressureWindow::missingCatalogueHidesCatalogueMode()
     QCOMPARE(ludvar.startupBoxes[0].icon, QMessageBox::Critical);
     QCOMPARE(ludvar.startupBoxes[0].lines(),
              (QStringList{"Файл speakers.db не найден!", "Выбор АС из списка будет недоступен."}));
-    QVERIFY(ludvar.get("RadioButton1")->isVisible());
-    QVERIFY(ludvar.get("RadioButton2")->isVisible());
-    QVERIFY(ludvar.get("RadioButton3")->isHidden());
-    QVERIFY(ludvar.get("ComboBox1")->isHidden());
+    QVERIFY(ludvar.get("passiveRadio")->isVisible());
+    QVERIFY(ludvar.get("activeRadio")->isVisible());
+    QVERIFY(ludvar.get("catalogueRadio")->isHidden());
+    QVERIFY(ludvar.get("catalogueCombo")->isHidden());
 
     // Only the first show loads the catalogue: no second box.
     MessageBoxCatcher catcher;
-    ludvar.form->hide();
-    ludvar.form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(ludvar.form.get()));
+    ludvar.window->hide();
+    ludvar.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(ludvar.window.get()));
     QTest::qWait(20);
     QCOMPARE(catcher.count(), 0);
     QVERIFY(ludvar.calculate().isEmpty());
@@ -469,9 +430,9 @@ void TestSoundPressureWindow::bigAndBrokenCataloguesLoad()
     QFETCH(QString, result);
     Ludvar ludvar(file);
     QVERIFY(ludvar.startupBoxes.isEmpty());
-    auto* combo = ludvar.get<QComboBox>("ComboBox1");
+    auto* combo = ludvar.get<QComboBox>("catalogueCombo");
     QCOMPARE(combo->count(), items);
-    ludvar.choose("RadioButton3");
+    ludvar.choose("catalogueRadio");
     combo->setCurrentIndex(pick);
     ludvar.setDistance(QStringLiteral("1"));
     const auto boxes = ludvar.calculate();
@@ -487,26 +448,26 @@ void TestSoundPressureWindow::bigAndBrokenCataloguesLoad()
 void TestSoundPressureWindow::spinFieldsInTheWindow()
 {
     Ludvar ludvar;
-    auto* sensitivity = ludvar.get<SpinField>("SpinEdit1");
+    auto* sensitivity = ludvar.get<SpinField>("sensitivitySpin");
 
     QSignalSpy beeps(sensitivity, &SpinField::inputRejected);
-    ludvar.typeInto("SpinEdit1", QStringLiteral("9"));
+    ludvar.type("sensitivitySpin", QStringLiteral("9"));
     typeText(sensitivity, QStringLiteral("д"));
     QCOMPARE(beeps.count(), 1);
     QCOMPARE(sensitivity->text(), "9");
 
     // Typed 500 and not left: read as it stands.
-    ludvar.typeInto("SpinEdit1", QStringLiteral("500"));
+    ludvar.type("sensitivitySpin", QStringLiteral("500"));
     QVERIFY(ludvar.calculate().isEmpty());
     QCOMPARE(ludvar.result(), "509 дБ");
 
     // Typed 130, then the focus moves on: the field shows its maximum.
-    ludvar.typeInto("SpinEdit1", QStringLiteral("130"));
+    ludvar.type("sensitivitySpin", QStringLiteral("130"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(sensitivity->text(), "120");
 
     // "91,5" is no integer text: read as the minimum, 75, and left as typed.
-    ludvar.typeInto("SpinEdit1", QStringLiteral("91,5"));
+    ludvar.type("sensitivitySpin", QStringLiteral("91,5"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(sensitivity->text(), "91,5");
     QVERIFY(ludvar.calculate().isEmpty());
@@ -517,7 +478,7 @@ void TestSoundPressureWindow::pointSeparatorSystem()
 {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     Ludvar ludvar;
-    QCOMPARE(ludvar.get<QLineEdit>("Edit1")->text(), "3.5");
+    QCOMPARE(ludvar.get<QLineEdit>("distanceEdit")->text(), "3.5");
     QVERIFY(ludvar.calculate().isEmpty());
     QCOMPARE(ludvar.result(), "100 дБ");
     ludvar.setDistance(QStringLiteral("3,5"));
@@ -529,7 +490,7 @@ void TestSoundPressureWindow::whatIsThisLinkExplains()
 {
     Ludvar ludvar;
     MessageBoxCatcher catcher;
-    QTest::mouseClick(ludvar.get("Label7"), Qt::LeftButton);
+    QTest::mouseClick(ludvar.get("whatIsThisLink"), Qt::LeftButton);
     const CaughtBox box = catcher.single();
     QCOMPARE(box.title, "Information");
     QCOMPARE(box.icon, QMessageBox::Information);
@@ -545,8 +506,8 @@ void TestSoundPressureWindow::whatIsThisLinkExplains()
 void TestSoundPressureWindow::closing()
 {
     Ludvar ludvar;
-    QVERIFY(ludvar.form->close());
-    QVERIFY(!ludvar.form->isVisible());
+    QVERIFY(ludvar.window->close());
+    QVERIFY(!ludvar.window->isVisible());
 }
 
 void TestSoundPressureWindow::startsWithoutDisplayWithAPlainMessage()

@@ -20,8 +20,6 @@ class TestSpl final : public QObject {
 private Q_SLOTS:
     void calculate_data();
     void calculate();
-    void failureKeepsTheValuesAssignedBeforeIt();
-    void valuesPersistBetweenCalculations();
 };
 
 void TestSpl::calculate_data()
@@ -102,39 +100,12 @@ void TestSpl::calculate()
     QFETCH(int, index);
     QFETCH(QString, result);
 
-    SoundPressure spl;
     const SplInputs inputs{mode, distance, sensitivity, power, activeSpl, index};
     if (result.isEmpty())
         QVERIFY_THROWS_EXCEPTION(CalculationFailure,
-                                 spl.calculate(inputs, Catalogue(catalogue), comma));
+                                 calculateSpl(inputs, Catalogue(catalogue), comma));
     else
-        QCOMPARE(spl.calculate(inputs, Catalogue(catalogue), comma), result);
-}
-
-void TestSpl::failureKeepsTheValuesAssignedBeforeIt()
-{
-    SoundPressure spl;
-    const Catalogue catalogue({QStringLiteral("Двойная;1;2")});
-    QCOMPARE(spl.calculate({SourceMode::Passive, "3,5", 91, 100, 116, 0}, catalogue, comma),
-             "100 дБ");
-
-    QVERIFY_THROWS_EXCEPTION(
-        CalculationFailure,
-        spl.calculate({SourceMode::Catalogue, "2", 80, 50, 116, 0}, catalogue, comma));
-    QCOMPARE(spl.distance, 2.0);
-    QCOMPARE(spl.sensitivity, 80);
-    QCOMPARE(spl.power, 50);
-    QCOMPARE(spl.maximumSpl, 111); // the failing step did not reach it
-    QCOMPARE(spl.resultSpl, 100);
-}
-
-void TestSpl::valuesPersistBetweenCalculations()
-{
-    SoundPressure spl;
-    spl.calculate({SourceMode::Active, "0,5", 91, 100, 116, 0}, Catalogue(), comma);
-    QCOMPARE(spl.distance, 0.5);
-    QCOMPARE(spl.maximumSpl, 116);
-    QCOMPARE(spl.resultSpl, 122);
+        QCOMPARE(calculateSpl(inputs, Catalogue(catalogue), comma), result);
 }
 
 QTEST_GUILESS_MAIN(TestSpl)

@@ -53,7 +53,8 @@ void TestSpacing::calculate_data()
     QTest::addColumn<QString>("width");
     QTest::addColumn<NumberFormat>("format");
     QTest::addColumn<bool>("fails");
-    QTest::addColumn<QStringList>("labels"); // Label19, Label10, Label15 afterwards
+    QTest::addColumn<QStringList>(
+        "labels"); // spacingResultLabel, countResultLabel, maximumDistanceResultLabel afterwards
 
     auto row = [](const char* name, const QString& distance, int step, const QString& width,
                   bool fails, const QStringList& labels, const NumberFormat& format = russian) {

@@ -2,36 +2,19 @@
 // half-written file is left, and the failure is reported. Run by run_on_full_disk.sh, which
 // gives the test a small file system of its own.
 
-#include "../../filter_q/result_list.h"
-#include "../../filter_q/unit1.h"
-#include "../../launcher/autostart.h"
-#include "../../launcher/unit1.h"
+#include "autostart.h"
+#include "filter_q_window.h"
+#include "launcher_window.h"
+#include "result_list.h"
 
-#include "support/message_box_catcher.h"
-#include "support/window_checks.h"
+#include "support/files.h"
+#include "support/window_driver.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTest>
 
 using namespace veltrane::testing;
-
-namespace {
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush())
-        qFatal("cannot write %s", qPrintable(path));
-}
-
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-} // namespace
 
 class TestFullDisk final : public QObject {
     Q_OBJECT
@@ -46,10 +29,6 @@ private Q_SLOTS:
 private:
     // Fills the disk with a file of its own, then frees `leave` bytes of it again.
     void fill(qint64 leave);
-    QStringList filesIn(const QString& folder) const
-    {
-        return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
-    }
 
     QString disk_;
 };
@@ -108,7 +87,7 @@ void TestFullDisk::settingsOnAFullDisk()
     fill(0);
 
     {
-        nodra::TForm1 nodra(programs);
+        nodra::FilterQWindow nodra(programs);
         showActive(&nodra);
         MessageBoxCatcher closing;
         QVERIFY(nodra.close());
@@ -119,7 +98,7 @@ void TestFullDisk::settingsOnAFullDisk()
 
     {
         std::optional<MessageBoxCatcher> startup(std::in_place); // no notification area here
-        hubrel::TForm1 hubrel(programs);
+        hubrel::LauncherWindow hubrel(programs);
         QCOMPARE(startup->count(), 1);
         startup.reset();
         MessageBoxCatcher closing;

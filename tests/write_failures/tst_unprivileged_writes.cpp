@@ -1,15 +1,15 @@
 // What an ordinary user meets: read-only files, folders that cannot be written. Run by
 // run_unprivileged.sh, which drops root's rights first.
 
-#include "../../filter_q/unit1.h"
-#include "../../launcher/autostart.h"
-#include "../../launcher/unit1.h"
+#include "autostart.h"
+#include "filter_q_window.h"
+#include "launcher_window.h"
 
 #include "common/ini_file.h"
 
 #include "support/file_dialog_answerer.h"
-#include "support/message_box_catcher.h"
-#include "support/window_checks.h"
+#include "support/files.h"
+#include "support/window_driver.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,46 +23,25 @@ using namespace veltrane::testing;
 
 namespace {
 
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        qFatal("cannot write %s", qPrintable(path));
-}
-
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void makeReadOnly(const QString& path)
-{
-    const bool folder = QFileInfo(path).isDir();
-    QFile::setPermissions(path,
-                          QFile::ReadOwner | QFile::ReadUser |
-                              (folder ? QFile::ExeOwner | QFile::ExeUser : QFile::Permissions()));
-}
-
 // A nodra window over `programs` with one record in its list.
-std::unique_ptr<nodra::TForm1> nodraWithARecord(const QString& programs)
+std::unique_ptr<nodra::FilterQWindow> nodraWithARecord(const QString& programs)
 {
     std::optional<MessageBoxCatcher> startup(std::in_place);
-    auto form = std::make_unique<nodra::TForm1>(programs);
+    auto form = std::make_unique<nodra::FilterQWindow>(programs);
     showActive(form.get());
     startup.reset();
-    control<QLineEdit>(form.get(), "Edit1")->setText("1000");
-    control<QLineEdit>(form.get(), "Edit2")->setText("1200");
-    QTest::keyClick(control(form.get(), "Edit2"), Qt::Key_Return);
-    QTest::mouseClick(control(form.get(), "SpeedButton2"), Qt::LeftButton);
+    control<QLineEdit>(form.get(), "centreEdit")->setText("1000");
+    control<QLineEdit>(form.get(), "upperEdit")->setText("1200");
+    QTest::keyClick(control(form.get(), "upperEdit"), Qt::Key_Return);
+    QTest::mouseClick(control(form.get(), "addButton"), Qt::LeftButton);
     return form;
 }
 
-QList<CaughtBox> saveListAs(nodra::TForm1* form, const QString& path)
+QList<CaughtBox> saveListAs(nodra::FilterQWindow* form, const QString& path)
 {
     FileDialogAnswerer answerer(path);
     MessageBoxCatcher catcher;
-    QTest::mouseClick(control(form, "SpeedButton4"), Qt::LeftButton);
+    QTest::mouseClick(control(form, "saveButton"), Qt::LeftButton);
     return catcher.boxes();
 }
 
@@ -153,7 +132,7 @@ void TestUnprivilegedWrites::unwritableProgramFolderKeepsSettingsInTheUsersFolde
     makeReadOnly(programs.path());
     {
         std::optional<MessageBoxCatcher> startup(std::in_place);
-        nodra::TForm1 nodra(programs.path());
+        nodra::FilterQWindow nodra(programs.path());
         showActive(&nodra);
         QCOMPARE(startup->count(), 1); // message 05: no settings yet
         startup.reset();
@@ -168,7 +147,7 @@ void TestUnprivilegedWrites::unwritableProgramFolderKeepsSettingsInTheUsersFolde
 
     {
         MessageBoxCatcher boxes; // the missing settings, and the missing notification area
-        hubrel::TForm1 hubrel(programs.path());
+        hubrel::LauncherWindow hubrel(programs.path());
         QCOMPARE(boxes.count(), 2);
         hubrel.close();
         QCOMPARE(boxes.count(), 2); // nothing to report at close
@@ -180,7 +159,7 @@ void TestUnprivilegedWrites::unwritableProgramFolderKeepsSettingsInTheUsersFolde
 
     // The next start finds them there.
     MessageBoxCatcher again;
-    nodra::TForm1 nodra(programs.path());
+    nodra::FilterQWindow nodra(programs.path());
     QCOMPARE(again.count(), 0);
 }
 

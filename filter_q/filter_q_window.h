@@ -5,8 +5,8 @@
 // list. "config.ini" gives the options and the place at creation and keeps them at close.
 
 #include "filter_q.h"
+#include "filter_q_settings.h"
 #include "result_list.h"
-#include "settings.h"
 
 #include "common/application.h"
 
@@ -16,27 +16,19 @@
 
 namespace nodra {
 
-// The generated form class lives in the program's namespace, so that tests can link several.
 namespace Ui {
-class TForm1;
+class FilterQWindow;
 }
 
-class TForm1 final : public QWidget {
+class FilterQWindow final : public QWidget {
     Q_OBJECT
 
 public:
-    explicit TForm1(const QString& programDirectory = veltrane::programDirectory(),
-                    QWidget* parent = nullptr);
-    ~TForm1() override;
+    explicit FilterQWindow(const QString& programDirectory = veltrane::programDirectory(),
+                           QWidget* parent = nullptr);
+    ~FilterQWindow() override;
 
     const ResultList& resultList() const { return results_; }
-
-    void FormCreate();
-    void SpeedButton1Click();
-    void SpeedButton2Click();
-    void SpeedButton3Click();
-    void SpeedButton4Click();
-    void CheckBox2Click();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -44,15 +36,20 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The hot keys also say in the status bar what they did; the buttons do not.
+    enum class Trigger { Button, HotKey };
+
+    void loadSettings();
     void calculate();
-    void add(bool hotKey);
-    void clear(bool hotKey);
-    void save();
+    void addResult(Trigger trigger);
+    void clearResults(Trigger trigger);
+    void saveResults();
+    void applyStayOnTop();
     void showInformation();
     bool handleFieldKey(QKeyEvent* event);
     void setStatus(const QString& text);
 
-    std::unique_ptr<Ui::TForm1> ui_;
+    std::unique_ptr<Ui::FilterQWindow> ui_;
     QString settingsPath_;
     FilterQ filter_;
     ResultList results_;

@@ -12,28 +12,27 @@
 
 namespace ambisk {
 
-// The generated form class lives in the program's namespace, so that tests can link several.
 namespace Ui {
-class TForm1;
+class SurroundWindow;
 }
 
-class TForm1 final : public QWidget {
+class SurroundWindow final : public QWidget {
     Q_OBJECT
 
 public:
-    explicit TForm1(QWidget* parent = nullptr);
-    ~TForm1() override;
+    explicit SurroundWindow(QWidget* parent = nullptr);
+    ~SurroundWindow() override;
 
-    void TrackBar1Change();
-    void SpeedButton1Click();
-    void SpeedButton2Click();
-    void Label5Click();
-    void Label17Click();
-    void Label8Click();
-    void Label16Click();
+    void showAngle();
+    void switchView();
+    void calculate();
+    void showWallWidthHelp();
+    void showWallDistanceHelp();
+    void showCeilingWidthHelp();
+    void showCeilingDistanceHelp();
 
 private:
-    std::unique_ptr<Ui::TForm1> ui_;
+    std::unique_ptr<Ui::SurroundWindow> ui_;
     SurroundSpacing surround_;
 };
 

@@ -1,4 +1,4 @@
-#include "settings.h"
+#include "launcher_settings.h"
 
 namespace hubrel {
 

@@ -1,6 +1,6 @@
-#include "unit1.h"
+#include "filter_q_window.h"
 
-#include "ui_unit1.h"
+#include "ui_filter_q_window.h"
 
 #include "common/arithmetic.h"
 #include "common/message_boxes.h"
@@ -45,6 +45,46 @@ const QStringList informationText = {
     QStringLiteral("Изображения взяты с сайта veltrane.example"),
 };
 
+// The numbered messages, shown in plain boxes.
+namespace messages {
+
+const QStringList wrongFrequencies = {
+    QStringLiteral("Ошибка # 01"),
+    QStringLiteral("Неправильно указаны частоты!"),
+    QString(),
+    QStringLiteral("Проверьте правильность ввода и попробуйте ещё раз."),
+};
+
+const QStringList centreAboveUpper = {
+    QStringLiteral("Ошибка # 02"),
+    QString(),
+    QStringLiteral("Центральная частота больше верхней!"),
+    QStringLiteral("Проверьте правильность ввода и попробуйте ещё раз."),
+};
+
+const QStringList noQYet = {
+    QStringLiteral("Ошибка # 03"),
+    QStringLiteral("Необходимо вычислить значение Q."),
+    QString(),
+    QStringLiteral("Введите нужные данные и нажмите кнопку \"Вычислить\"."),
+};
+
+const QStringList emptyList = {
+    QStringLiteral("Ошибка # 04"),
+    QStringLiteral("Сохранённый список пуст!"),
+    QString(),
+    QStringLiteral("Добавьте элементы в список перед сохранением в файл."),
+};
+
+const QStringList noSettingsFile = {
+    QStringLiteral("Ошибка # 05"),
+    QStringLiteral("Файл с настройками не найден!"),
+    QString(),
+    QStringLiteral("Восстановлены настройки по умолчанию."),
+};
+
+} // namespace messages
+
 QSize primaryScreenSize()
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
@@ -61,42 +101,43 @@ QList<QRect> screenAreas()
 
 } // namespace
 
-TForm1::TForm1(const QString& programDirectory, QWidget* parent)
+FilterQWindow::FilterQWindow(const QString& programDirectory, QWidget* parent)
     : QWidget(parent)
-    , ui_(std::make_unique<Ui::TForm1>())
+    , ui_(std::make_unique<Ui::FilterQWindow>())
     , settingsPath_(settingsFilePath(programDirectory, QString::fromUtf16(settingsFileName)))
 {
     ui_->setupUi(this);
     setUpWindow(this, {320, 300});
     setWindowIcon(QIcon(QStringLiteral(":/pictures/nodra/icon.png")));
-    ui_->Image1->setPixmap(QPixmap(QStringLiteral(":/pictures/nodra/curve.png")));
-    const std::pair<QToolButton*, const char*> buttons[] = {{ui_->SpeedButton1, "calculate"},
-                                                            {ui_->SpeedButton2, "add"},
-                                                            {ui_->SpeedButton3, "clear"},
-                                                            {ui_->SpeedButton4, "save"}};
+    ui_->curvePicture->setPixmap(QPixmap(QStringLiteral(":/pictures/nodra/curve.png")));
+    const std::pair<QToolButton*, const char*> buttons[] = {{ui_->calculateButton, "calculate"},
+                                                            {ui_->addButton, "add"},
+                                                            {ui_->clearButton, "clear"},
+                                                            {ui_->saveButton, "save"}};
     for (const auto& [button, picture] : buttons) {
         button->setIcon(
             QIcon(QStringLiteral(":/pictures/nodra/%1.png").arg(QLatin1String(picture))));
         button->installEventFilter(this);
     }
-    ui_->StatusBar1->showMessage(QStringLiteral("Нажмите Ctrl+I для доп. информации"));
-    ui_->Edit1->installEventFilter(this);
-    ui_->Edit2->installEventFilter(this);
+    ui_->statusBar->showMessage(QStringLiteral("Нажмите Ctrl+I для доп. информации"));
+    ui_->centreEdit->installEventFilter(this);
+    ui_->upperEdit->installEventFilter(this);
     setMouseTracking(true);
 
-    connect(ui_->SpeedButton1, &QToolButton::clicked, this, &TForm1::SpeedButton1Click);
-    connect(ui_->SpeedButton2, &QToolButton::clicked, this, &TForm1::SpeedButton2Click);
-    connect(ui_->SpeedButton3, &QToolButton::clicked, this, &TForm1::SpeedButton3Click);
-    connect(ui_->SpeedButton4, &QToolButton::clicked, this, &TForm1::SpeedButton4Click);
-    connect(ui_->CheckBox2, &QCheckBox::toggled, this, &TForm1::CheckBox2Click);
+    connect(ui_->calculateButton, &QToolButton::clicked, this, &FilterQWindow::calculate);
+    connect(ui_->addButton, &QToolButton::clicked, this, [this] { addResult(Trigger::Button); });
+    connect(ui_->clearButton, &QToolButton::clicked, this,
+            [this] { clearResults(Trigger::Button); });
+    connect(ui_->saveButton, &QToolButton::clicked, this, &FilterQWindow::saveResults);
+    connect(ui_->stayOnTopCheck, &QCheckBox::toggled, this, &FilterQWindow::applyStayOnTop);
 
-    FormCreate();
-    ui_->Edit1->setFocus();
+    loadSettings();
+    ui_->centreEdit->setFocus();
 }
 
-TForm1::~TForm1() = default;
+FilterQWindow::~FilterQWindow() = default;
 
-void TForm1::FormCreate()
+void FilterQWindow::loadSettings()
 {
     results_.clear();
     const QSize screen = primaryScreenSize();
@@ -107,16 +148,16 @@ void TForm1::FormCreate()
         plainBox(this, messages::noSettingsFile);
         settings.position = FilterQSettings::defaultPosition(screen);
     }
-    ui_->CheckBox1->setChecked(settings.openFile);
-    ui_->CheckBox2->setChecked(settings.stayOnTop);
+    ui_->openFileCheck->setChecked(settings.openFile);
+    ui_->stayOnTopCheck->setChecked(settings.stayOnTop);
     move(onScreen(settings.position, frameGeometry().size(), screenAreas()));
-    CheckBox2Click();
+    applyStayOnTop();
 }
 
-void TForm1::calculate()
+void FilterQWindow::calculate()
 {
     try {
-        if (filter_.calculate(ui_->Edit1->text(), ui_->Edit2->text()) ==
+        if (filter_.calculate(ui_->centreEdit->text(), ui_->upperEdit->text()) ==
             FilterQ::Outcome::CentreNotBelowUpper) {
             plainBox(this, messages::centreAboveUpper);
             return;
@@ -125,30 +166,30 @@ void TForm1::calculate()
         plainBox(this, messages::wrongFrequencies);
         return;
     }
-    setAutoSizedText(ui_->Label5, QString::number(filter_.lower));
-    setAutoSizedText(ui_->Label6,
+    setAutoSizedText(ui_->lowerResultLabel, QString::number(filter_.lower));
+    setAutoSizedText(ui_->qResultLabel,
                      generalNumberText(filter_.q, NumberFormat::fromLocale(QLocale())));
 }
 
-void TForm1::add(bool hotKey)
+void FilterQWindow::addResult(Trigger trigger)
 {
     if (!results_.add(filter_.centre, filter_.q, NumberFormat::fromLocale(QLocale()))) {
         plainBox(this, messages::noQYet);
         return;
     }
-    if (hotKey)
+    if (trigger == Trigger::HotKey)
         setStatus(QStringLiteral("Запись №%1 добавлена в список").arg(results_.counter()));
 }
 
-void TForm1::clear(bool hotKey)
+void FilterQWindow::clearResults(Trigger trigger)
 {
-    if (hotKey)
+    if (trigger == Trigger::HotKey)
         setStatus(
             QStringLiteral("Список очищен, удалено %1 записи(ей)").arg(results_.records().size()));
     results_.clear();
 }
 
-void TForm1::save()
+void FilterQWindow::saveResults()
 {
     if (results_.isEmpty()) {
         plainBox(this, messages::emptyList);
@@ -171,55 +212,34 @@ void TForm1::save()
     const QString path = dialog.selectedFiles().constFirst();
     QString error;
     if (!results_.save(path, &error)) {
-        errorBox(this, {QStringLiteral("Cannot create file \"%1\". %2")
-                            .arg(QDir::toNativeSeparators(path), error)});
+        writeFailureBox(this, path, error);
         return;
     }
     savedFileName_ = path;
-    if (ui_->CheckBox1->isChecked())
+    if (ui_->openFileCheck->isChecked())
         QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
-void TForm1::showInformation()
+void FilterQWindow::showInformation()
 {
     plainBox(this, informationText);
 }
 
-void TForm1::SpeedButton1Click()
-{
-    calculate();
-}
-
-void TForm1::SpeedButton2Click()
-{
-    add(false);
-}
-
-void TForm1::SpeedButton3Click()
-{
-    clear(false);
-}
-
-void TForm1::SpeedButton4Click()
-{
-    save();
-}
-
-void TForm1::CheckBox2Click()
+void FilterQWindow::applyStayOnTop()
 {
     // Changing the flag hides a shown window; show it again. The result list is not touched.
     const bool shown = isVisible();
-    setWindowFlag(Qt::WindowStaysOnTopHint, ui_->CheckBox2->isChecked());
+    setWindowFlag(Qt::WindowStaysOnTopHint, ui_->stayOnTopCheck->isChecked());
     if (shown)
         show();
 }
 
-void TForm1::setStatus(const QString& text)
+void FilterQWindow::setStatus(const QString& text)
 {
-    ui_->StatusBar1->showMessage(text);
+    ui_->statusBar->showMessage(text);
 }
 
-bool TForm1::handleFieldKey(QKeyEvent* event)
+bool FilterQWindow::handleFieldKey(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         calculate();
@@ -229,18 +249,19 @@ bool TForm1::handleFieldKey(QKeyEvent* event)
         return false;
     // Each key acts, then goes on to the field as well.
     switch (event->key()) {
-    case Qt::Key_A: add(true); break;
-    case Qt::Key_D: clear(true); break;
+    case Qt::Key_A: addResult(Trigger::HotKey); break;
+    case Qt::Key_D: clearResults(Trigger::HotKey); break;
     case Qt::Key_I: showInformation(); break;
-    case Qt::Key_S: save(); break;
+    case Qt::Key_S: saveResults(); break;
     default: break;
     }
     return false;
 }
 
-bool TForm1::eventFilter(QObject* watched, QEvent* event)
+bool FilterQWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if ((watched == ui_->Edit1 || watched == ui_->Edit2) && event->type() == QEvent::KeyPress)
+    if ((watched == ui_->centreEdit || watched == ui_->upperEdit) &&
+        event->type() == QEvent::KeyPress)
         return handleFieldKey(static_cast<QKeyEvent*>(event));
     if (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove) {
         if (auto* button = qobject_cast<QToolButton*>(watched))
@@ -249,7 +270,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-void TForm1::mouseMoveEvent(QMouseEvent* event)
+void FilterQWindow::mouseMoveEvent(QMouseEvent* event)
 {
     // Only the bare window clears the status; labels and the picture pass their moves up here.
     if (!childAt(event->position().toPoint()))
@@ -257,15 +278,15 @@ void TForm1::mouseMoveEvent(QMouseEvent* event)
     QWidget::mouseMoveEvent(event);
 }
 
-void TForm1::closeEvent(QCloseEvent* event)
+void FilterQWindow::closeEvent(QCloseEvent* event)
 {
-    const FilterQSettings settings{ui_->CheckBox1->isChecked(), ui_->CheckBox2->isChecked(), pos()};
+    const FilterQSettings settings{ui_->openFileCheck->isChecked(),
+                                   ui_->stayOnTopCheck->isChecked(), pos()};
     IniFile ini = IniFile::load(settingsPath_);
     settings.write(ini);
     QString error;
     if (!ini.save(settingsPath_, &error))
-        errorBox(this, {QStringLiteral("Cannot create file \"%1\". %2")
-                            .arg(QDir::toNativeSeparators(settingsPath_), error)});
+        writeFailureBox(this, settingsPath_, error);
     QWidget::closeEvent(event);
 }
 

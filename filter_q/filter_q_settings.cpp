@@ -1,4 +1,4 @@
-#include "settings.h"
+#include "filter_q_settings.h"
 
 #include "common/arithmetic.h"
 

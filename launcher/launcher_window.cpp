@@ -1,6 +1,6 @@
-#include "unit1.h"
+#include "launcher_window.h"
 
-#include "ui_unit1.h"
+#include "ui_launcher_window.h"
 
 #include "autostart.h"
 
@@ -44,108 +44,98 @@ QPixmap picture(const QString& name)
 
 } // namespace
 
-TForm1::TForm1(const QString& programDirectory, QWidget* parent)
+LauncherWindow::LauncherWindow(const QString& programDirectory, QWidget* parent)
     : QWidget(parent)
-    , ui_(std::make_unique<Ui::TForm1>())
+    , ui_(std::make_unique<Ui::LauncherWindow>())
     , programDirectory_(programDirectory)
 {
     ui_->setupUi(this);
     setUpWindow(this, {281, 369});
     setWindowIcon(QIcon(QStringLiteral(":/pictures/hubrel/icon.png")));
-    ui_->Image1->setPixmap(picture(QStringLiteral("filter_q.png")));
-    ui_->Image2->setPixmap(picture(QStringLiteral("sound_pressure.png")));
-    ui_->Image3->setPixmap(picture(QStringLiteral("dispersion.png")));
-    ui_->Image4->setPixmap(picture(QStringLiteral("surround.png")));
+    ui_->filterQPicture->setPixmap(picture(QStringLiteral("filter_q.png")));
+    ui_->soundPressurePicture->setPixmap(picture(QStringLiteral("sound_pressure.png")));
+    ui_->dispersionPicture->setPixmap(picture(QStringLiteral("dispersion.png")));
+    ui_->surroundPicture->setPixmap(picture(QStringLiteral("surround.png")));
     QApplication::setQuitOnLastWindowClosed(false);
 
     // The menu and the links in the order of the launch table.
-    PopupMenu1 = new QMenu(this);
-    const LinkLabel* links[] = {ui_->Label2, ui_->Label4, ui_->Label6, ui_->Label8};
-    const char* menuNames[] = {"Q1", "N1", "N2", "N7"};
+    trayMenu_ = new QMenu(this);
+    const LinkLabel* links[] = {ui_->filterQLink, ui_->soundPressureLink, ui_->dispersionLink,
+                                ui_->surroundLink};
+    const char* menuNames[] = {"filterQAction", "soundPressureAction", "dispersionAction",
+                               "surroundAction"};
     for (std::size_t i = 0; i < launchEntries.size(); ++i) {
         const LaunchEntry& entry = launchEntries[i];
-        QAction* item = PopupMenu1->addAction(QString::fromUtf16(entry.menuText));
+        QAction* item = trayMenu_->addAction(QString::fromUtf16(entry.menuText));
         item->setObjectName(QLatin1String(menuNames[i]));
-        connect(item, &QAction::triggered, this, [this, &entry] { start(entry, true); });
-        connect(links[i], &LinkLabel::clicked, this, [this, &entry] { start(entry, false); });
+        connect(item, &QAction::triggered, this, [this, &entry] { launchCalculator(entry, true); });
+        connect(links[i], &LinkLabel::clicked, this,
+                [this, &entry] { launchCalculator(entry, false); });
     }
-    PopupMenu1->addSeparator()->setObjectName(QStringLiteral("N3"));
+    trayMenu_->addSeparator()->setObjectName(QStringLiteral("separator"));
     const struct {
         const char* name;
         const char* text;
         const char* icon;
-        void (TForm1::*handler)();
-    } commands[] = {{"N6", "О программе", "about.png", &TForm1::N6Click},
-                    {"N4", "Настройки", "settings.png", &TForm1::N4Click},
-                    {"N5", "Выход", "exit.png", &TForm1::N5Click}};
+        void (LauncherWindow::*handler)();
+    } commands[] = {{"aboutAction", "О программе", "about.png", &LauncherWindow::showAbout},
+                    {"settingsAction", "Настройки", "settings.png", &LauncherWindow::showWindow},
+                    {"exitAction", "Выход", "exit.png", &LauncherWindow::exitProgram}};
     for (const auto& command : commands) {
-        QAction* item = PopupMenu1->addAction(QIcon(picture(QLatin1String(command.icon))),
-                                              QString::fromUtf8(command.text));
+        QAction* item = trayMenu_->addAction(QIcon(picture(QLatin1String(command.icon))),
+                                             QString::fromUtf8(command.text));
         item->setObjectName(QLatin1String(command.name));
         connect(item, &QAction::triggered, this, command.handler);
     }
 
-    connect(ui_->CheckBox2, &QCheckBox::toggled, this, &TForm1::CheckBox2Click);
-    connect(qApp, &QGuiApplication::commitDataRequest, this, &TForm1::FormEndSession);
+    connect(ui_->autostartCheck, &QCheckBox::toggled, this, &LauncherWindow::applyAutostart);
+    connect(qApp, &QGuiApplication::commitDataRequest, this, &LauncherWindow::endSession);
 
-    CoolTrayIcon1Startup();
-    FormCreate();
+    createTrayIcon();
+    loadSettings();
     centreOnScreen(this);
 }
 
-TForm1::~TForm1() = default;
+LauncherWindow::~LauncherWindow() = default;
 
-QString TForm1::settingsPath() const
+QString LauncherWindow::settingsPath() const
 {
     return settingsFilePath(programDirectory_, QString::fromUtf16(settingsFileName));
 }
 
-void TForm1::readSettings()
-{
-    const LauncherSettings settings = LauncherSettings::read(IniFile::load(settingsPath()));
-    ui_->CheckBox1->setChecked(settings.startHidden);
-    ui_->CheckBox2->setChecked(
-        settings.startWithWindows); // a change registers or removes autostart
-}
-
-void TForm1::writeSettings()
+void LauncherWindow::writeSettings()
 {
     IniFile ini = IniFile::load(settingsPath());
-    LauncherSettings{ui_->CheckBox1->isChecked(), ui_->CheckBox2->isChecked()}.write(ini);
+    LauncherSettings{ui_->startHiddenCheck->isChecked(), ui_->autostartCheck->isChecked()}.write(
+        ini);
     QString error;
     if (!ini.save(settingsPath(), &error))
-        errorBox(this, {QStringLiteral("Cannot create file \"%1\". %2")
-                            .arg(QDir::toNativeSeparators(settingsPath()), error)});
+        writeFailureBox(this, settingsPath(), error);
 }
 
-void TForm1::CoolTrayIcon1Startup()
+void LauncherWindow::createTrayIcon()
 {
-    readSettings();
-    CoolTrayIcon1 = new QSystemTrayIcon(QIcon(picture(QStringLiteral("tray.png"))), this);
-    CoolTrayIcon1->setContextMenu(PopupMenu1);
-    connect(CoolTrayIcon1, &QSystemTrayIcon::activated, this,
+    trayIcon_ = new QSystemTrayIcon(QIcon(picture(QStringLiteral("tray.png"))), this);
+    trayIcon_->setContextMenu(trayMenu_);
+    connect(trayIcon_, &QSystemTrayIcon::activated, this,
             [this](QSystemTrayIcon::ActivationReason reason) {
-                if (reason == QSystemTrayIcon::Trigger)
-                    CoolTrayIcon1Click();
-                else if (reason == QSystemTrayIcon::DoubleClick)
-                    CoolTrayIcon1DblClick();
+                if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::DoubleClick)
+                    showWindow();
             });
     trayAvailable_ = QSystemTrayIcon::isSystemTrayAvailable();
-    CoolTrayIcon1->show();
-    // Without a notification area a hidden window could never be reached again.
-    if (ui_->CheckBox1->isChecked() && trayAvailable_)
-        hide();
+    trayIcon_->show();
 }
 
-void TForm1::FormCreate()
+void LauncherWindow::loadSettings()
 {
     if (QFileInfo::exists(settingsPath())) {
-        readSettings();
+        const LauncherSettings settings = LauncherSettings::read(IniFile::load(settingsPath()));
+        ui_->startHiddenCheck->setChecked(settings.startHidden);
+        // A change registers or removes autostart, so a moved program repairs its entry.
+        ui_->autostartCheck->setChecked(settings.startWithWindows);
     } else {
         errorBox(this, {QStringLiteral("Файл с настройками не найден!"),
                         QStringLiteral("Восстановлены значения по умолчанию!")});
-        ui_->CheckBox1->setChecked(false);
-        ui_->CheckBox2->setChecked(false);
     }
     if (!trayAvailable_)
         infoBox(this, {QStringLiteral("Область уведомлений (трей) недоступна."),
@@ -153,72 +143,65 @@ void TForm1::FormCreate()
                                       "программу.")});
 }
 
-void TForm1::start(const LaunchEntry& entry, bool hideAfterwards)
+bool LauncherWindow::startsHidden() const
+{
+    // Without a notification area a hidden window could never be reached again.
+    return ui_->startHiddenCheck->isChecked() && trayAvailable_;
+}
+
+void LauncherWindow::launchCalculator(const LaunchEntry& entry, bool hideAfterwards)
 {
     if (!startCalculator(programDirectory_, entry)) {
-        errorBox(this, startFailureText(entry));
+        errorBox(this,
+                 {QStringLiteral("Файл %1 не найден или повреждён!").arg(executableFileName(entry)),
+                  QStringLiteral("Переустановите программу и попробуйте ещё раз.")});
         return;
     }
     if (hideAfterwards)
         hideWindow();
 }
 
-void TForm1::showWindow()
+void LauncherWindow::showWindow()
 {
     showNormal();
     raise();
     activateWindow();
 }
 
-void TForm1::hideWindow()
+void LauncherWindow::hideWindow()
 {
     if (trayAvailable_)
         hide();
 }
 
-void TForm1::CoolTrayIcon1Click()
-{
-    showWindow();
-}
-
-void TForm1::CoolTrayIcon1DblClick()
-{
-    showWindow();
-}
-
-void TForm1::CheckBox2Click()
+void LauncherWindow::applyAutostart()
 {
     QString error;
-    const bool done = ui_->CheckBox2->isChecked()
+    const bool done = ui_->autostartCheck->isChecked()
                           ? autostart::enable(QCoreApplication::applicationFilePath(), &error)
                           : autostart::disable(&error);
     if (!done)
         errorBox(this, {error});
 }
 
-void TForm1::N6Click()
+void LauncherWindow::showAbout()
 {
     infoBox(this, aboutText);
 }
 
-void TForm1::N4Click()
-{
-    showWindow();
-}
-
-void TForm1::N5Click()
+void LauncherWindow::exitProgram()
 {
     // Not quit(): it would first ask the windows to close, and this one refuses.
     QCoreApplication::exit(0);
 }
 
-void TForm1::FormEndSession()
+void LauncherWindow::endSession()
 {
     sessionEnding_ = true;
     writeSettings();
 }
 
-void TForm1::closeEvent(QCloseEvent* event)
+void LauncherWindow::closeEvent(QCloseEvent* event)
 {
     if (sessionEnding_) {
         event->accept();
@@ -234,7 +217,7 @@ void TForm1::closeEvent(QCloseEvent* event)
     event->ignore();
 }
 
-void TForm1::changeEvent(QEvent* event)
+void LauncherWindow::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
     // Minimised from the taskbar: only the tray icon stays.

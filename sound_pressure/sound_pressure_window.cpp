@@ -1,6 +1,6 @@
-#include "unit1.h"
+#include "sound_pressure_window.h"
 
-#include "ui_unit1.h"
+#include "ui_sound_pressure_window.h"
 
 #include "common/arithmetic.h"
 #include "common/jpeg_image.h"
@@ -16,90 +16,90 @@ namespace ludvar {
 
 using namespace veltrane;
 
-TForm1::TForm1(const QString& programDirectory, QWidget* parent)
+SoundPressureWindow::SoundPressureWindow(const QString& programDirectory, QWidget* parent)
     : QWidget(parent)
-    , ui_(std::make_unique<Ui::TForm1>())
+    , ui_(std::make_unique<Ui::SoundPressureWindow>())
     , programDirectory_(programDirectory)
 {
     ui_->setupUi(this);
     setUpWindow(this, {282, 386});
     setWindowIcon(QIcon(QStringLiteral(":/pictures/ludvar/icon.png")));
-    ui_->Image1->setPixmap(
-        QPixmap::fromImage(loadJpeg(QStringLiteral(":/pictures/ludvar/image1.jpg"))));
+    ui_->roomPicture->setPixmap(
+        QPixmap::fromImage(loadJpeg(QStringLiteral(":/pictures/ludvar/room.jpg"))));
 
-    makeResultLabel(ui_->Label5);
-    makeResultLabel(ui_->Label6);
+    makeResultLabel(ui_->splCaptionLabel);
+    makeResultLabel(ui_->splResultLabel);
 
-    ui_->Edit1->setText(u'3' + NumberFormat::fromLocale(QLocale()).decimal + u'5');
+    ui_->distanceEdit->setText(u'3' + NumberFormat::fromLocale(QLocale()).decimal + u'5');
     centreOnScreen(this);
 
-    connect(ui_->RadioButton1, &QRadioButton::toggled, this, [this](bool on) {
+    connect(ui_->passiveRadio, &QRadioButton::toggled, this, [this](bool on) {
         if (on)
-            RadioButton1Click();
+            choosePassive();
     });
-    connect(ui_->RadioButton2, &QRadioButton::toggled, this, [this](bool on) {
+    connect(ui_->activeRadio, &QRadioButton::toggled, this, [this](bool on) {
         if (on)
-            RadioButton2Click();
+            chooseActive();
     });
-    connect(ui_->RadioButton3, &QRadioButton::toggled, this, [this](bool on) {
+    connect(ui_->catalogueRadio, &QRadioButton::toggled, this, [this](bool on) {
         if (on)
-            RadioButton3Click();
+            chooseCatalogue();
     });
-    connect(ui_->SpeedButton1, &QPushButton::clicked, this, &TForm1::SpeedButton1Click);
-    connect(ui_->Label7, &LinkLabel::clicked, this, &TForm1::Label7Click);
+    connect(ui_->calculateButton, &QPushButton::clicked, this, &SoundPressureWindow::calculate);
+    connect(ui_->whatIsThisLink, &LinkLabel::clicked, this, &SoundPressureWindow::explainInputs);
 }
 
-TForm1::~TForm1() = default;
+SoundPressureWindow::~SoundPressureWindow() = default;
 
-void TForm1::setModeInputs(bool passive, bool active, bool catalogue)
+void SoundPressureWindow::setModeInputs(bool passive, bool active, bool catalogue)
 {
-    ui_->SpinEdit1->setEnabled(passive);
-    ui_->SpinEdit2->setEnabled(passive);
-    ui_->SpinEdit3->setEnabled(active);
-    ui_->ComboBox1->setEnabled(catalogue);
+    ui_->sensitivitySpin->setEnabled(passive);
+    ui_->powerSpin->setEnabled(passive);
+    ui_->activeSplSpin->setEnabled(active);
+    ui_->catalogueCombo->setEnabled(catalogue);
 }
 
-void TForm1::RadioButton1Click()
+void SoundPressureWindow::choosePassive()
 {
     setModeInputs(true, false, false);
 }
 
-void TForm1::RadioButton2Click()
+void SoundPressureWindow::chooseActive()
 {
     setModeInputs(false, true, false);
 }
 
-void TForm1::RadioButton3Click()
+void SoundPressureWindow::chooseCatalogue()
 {
     setModeInputs(false, false, true);
 }
 
-SourceMode TForm1::sourceMode() const
+SourceMode SoundPressureWindow::sourceMode() const
 {
-    if (ui_->RadioButton1->isChecked())
+    if (ui_->passiveRadio->isChecked())
         return SourceMode::Passive;
-    if (ui_->RadioButton2->isChecked())
+    if (ui_->activeRadio->isChecked())
         return SourceMode::Active;
     return SourceMode::Catalogue;
 }
 
-void TForm1::SpeedButton1Click()
+void SoundPressureWindow::calculate()
 {
     const SplInputs inputs{sourceMode(),
-                           ui_->Edit1->text(),
-                           ui_->SpinEdit1->value(),
-                           ui_->SpinEdit2->value(),
-                           ui_->SpinEdit3->value(),
-                           ui_->ComboBox1->currentIndex()};
+                           ui_->distanceEdit->text(),
+                           ui_->sensitivitySpin->value(),
+                           ui_->powerSpin->value(),
+                           ui_->activeSplSpin->value(),
+                           ui_->catalogueCombo->currentIndex()};
     try {
-        setAutoSizedText(ui_->Label6, soundPressure_.calculate(
-                                          inputs, catalogue_, NumberFormat::fromLocale(QLocale())));
+        setAutoSizedText(ui_->splResultLabel,
+                         calculateSpl(inputs, catalogue_, NumberFormat::fromLocale(QLocale())));
     } catch (const CalculationFailure&) {
-        errorBox(this, inputErrorText);
+        errorBox(this, inputErrorText());
     }
 }
 
-void TForm1::Label7Click()
+void SoundPressureWindow::explainInputs()
 {
     infoBox(
         this,
@@ -122,31 +122,31 @@ void TForm1::Label7Click()
         });
 }
 
-void TForm1::FormShow()
+void SoundPressureWindow::loadCatalogue()
 {
     const auto loaded =
         Catalogue::load(QDir(programDirectory_).filePath(QString::fromUtf16(catalogueFileName)));
     if (!loaded) {
         errorBox(this, {QStringLiteral("Файл speakers.db не найден!"),
                         QStringLiteral("Выбор АС из списка будет недоступен.")});
-        ui_->RadioButton3->hide();
-        ui_->ComboBox1->hide();
+        ui_->catalogueRadio->hide();
+        ui_->catalogueCombo->hide();
         return;
     }
     catalogue_ = *loaded;
     // A list model fills the drop-down in one step, fast even for a very long catalogue.
-    ui_->ComboBox1->setModel(new QStringListModel(catalogue_.names(), ui_->ComboBox1));
-    ui_->ComboBox1->setCurrentIndex(catalogue_.lines().isEmpty() ? -1 : 0);
+    ui_->catalogueCombo->setModel(new QStringListModel(catalogue_.names(), ui_->catalogueCombo));
+    ui_->catalogueCombo->setCurrentIndex(catalogue_.lines().isEmpty() ? -1 : 0);
 }
 
-void TForm1::showEvent(QShowEvent* event)
+void SoundPressureWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     if (!std::exchange(shown_, true))
-        FormShow();
+        loadCatalogue();
 }
 
-void TForm1::closeEvent(QCloseEvent* event)
+void SoundPressureWindow::closeEvent(QCloseEvent* event)
 {
     catalogue_ = Catalogue();
     QWidget::closeEvent(event);

@@ -1,7 +1,8 @@
-#include "window_checks.h"
+#include "window_driver.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
+#include <QAction>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -35,34 +36,39 @@ QString shownText(const QWidget* control)
     return {};
 }
 
-void addControlColumns()
+void typeText(QWidget* widget, const QString& text)
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("parent");
-    QTest::addColumn<QRect>("place");
-    QTest::addColumn<QString>("text");
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80)
+            QTest::keyClick(widget, c.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
 }
 
-void addControl(const char* name, const char* parent, QRect place, const QString& text)
+void retype(QWidget* field, const QString& text)
 {
-    QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(parent) << place
-                        << text;
+    field->setFocus();
+    if (auto* edit = qobject_cast<QLineEdit*>(field))
+        edit->selectAll();
+    else if (auto* spin = qobject_cast<QAbstractSpinBox*>(field))
+        spin->selectAll();
+    typeText(field, text);
 }
 
-const QWidget* verifyControlRow(const QWidget* window)
+QList<CaughtBox> WindowDriver::click(const char* name, QPoint at)
 {
-    QFETCH(QString, name);
-    QFETCH(QString, parent);
-    QFETCH(QRect, place);
-    QFETCH(QString, text);
-    const QWidget* placed = window->findChild<QWidget*>(name);
-    [&] {
-        QVERIFY2(placed, qPrintable(name));
-        QCOMPARE(placed->parentWidget()->objectName(), parent);
-        QCOMPARE(placed->geometry(), place);
-        QCOMPARE(shownText(placed), text);
-    }();
-    return QTest::currentTestFailed() ? nullptr : placed;
+    return boxesOf([&] { QTest::mouseClick(get(name), Qt::LeftButton, {}, at); });
+}
+
+QList<CaughtBox> WindowDriver::press(QWidget* target, Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    return boxesOf([&] { QTest::keyClick(target, key, modifiers); });
+}
+
+QList<CaughtBox> WindowDriver::trigger(QAction* action)
+{
+    return boxesOf([&] { action->trigger(); });
 }
 
 } // namespace veltrane::testing

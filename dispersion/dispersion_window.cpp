@@ -1,0 +1,56 @@
+#include "dispersion_window.h"
+
+#include "ui_dispersion_window.h"
+
+#include "common/arithmetic.h"
+#include "common/jpeg_image.h"
+#include "common/message_boxes.h"
+#include "common/window_basics.h"
+
+#include <QLocale>
+
+namespace fanlo {
+
+using namespace veltrane;
+
+namespace {
+const QStringList errorText = {
+    QStringLiteral("Неправильно указаны исходные данные!"),
+    QStringLiteral("Дробные значения указываются в зависимости от региональных настроек"),
+    QStringLiteral("в системе, а длина не может быть меньше ширины!"),
+};
+} // namespace
+
+DispersionWindow::DispersionWindow(QWidget* parent)
+    : QWidget(parent)
+    , ui_(std::make_unique<Ui::DispersionWindow>())
+{
+    ui_->setupUi(this);
+    setUpWindow(this, {412, 322});
+    setWindowIcon(QIcon(QStringLiteral(":/pictures/fanlo/icon.png")));
+    ui_->roomPicture->setPixmap(
+        QPixmap::fromImage(loadJpeg(QStringLiteral(":/pictures/fanlo/room.jpg"))));
+    makeResultLabel(ui_->angleResultLabel);
+
+    const QString decimal = NumberFormat::fromLocale(QLocale()).decimal;
+    ui_->lengthEdit->setText(u'6' + decimal + u'7');
+    ui_->widthEdit->setText(u'4' + decimal + u'3');
+    centreOnScreen(this);
+
+    connect(ui_->calculateButton, &QPushButton::clicked, this, &DispersionWindow::calculate);
+}
+
+DispersionWindow::~DispersionWindow() = default;
+
+void DispersionWindow::calculate()
+{
+    try {
+        setAutoSizedText(ui_->angleResultLabel,
+                         dispersionAngle(ui_->lengthEdit->text(), ui_->widthEdit->text(),
+                                         NumberFormat::fromLocale(QLocale())));
+    } catch (const CalculationFailure&) {
+        errorBox(this, errorText);
+    }
+}
+
+} // namespace fanlo

@@ -1,0 +1,51 @@
+#pragma once
+
+// The window of ludvar. The source mode decides which inputs can be edited; the calculate button
+// reads them, calculateSpl() turns them into "N дБ" in splResultLabel, or the error box says why
+// not.
+
+#include "catalogue.h"
+#include "spl.h"
+
+#include "common/application.h"
+
+#include <QWidget>
+
+#include <memory>
+
+namespace ludvar {
+
+namespace Ui {
+class SoundPressureWindow;
+}
+
+class SoundPressureWindow final : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit SoundPressureWindow(const QString& programDirectory = veltrane::programDirectory(),
+                                 QWidget* parent = nullptr);
+    ~SoundPressureWindow() override;
+
+    void choosePassive();
+    void chooseActive();
+    void chooseCatalogue();
+    void calculate();
+    void explainInputs();
+    void loadCatalogue();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void setModeInputs(bool passive, bool active, bool catalogue);
+    SourceMode sourceMode() const;
+
+    std::unique_ptr<Ui::SoundPressureWindow> ui_;
+    QString programDirectory_;
+    Catalogue catalogue_;
+    bool shown_ = false;
+};
+
+} // namespace ludvar

@@ -1,0 +1,122 @@
+#include "surround_window.h"
+
+#include "ui_surround_window.h"
+
+#include "common/arithmetic.h"
+#include "common/jpeg_image.h"
+#include "common/message_boxes.h"
+#include "common/window_basics.h"
+
+#include <QLocale>
+
+namespace ambisk {
+
+using namespace veltrane;
+
+namespace {
+
+const QStringList coverageText = {
+    QStringLiteral("В зону покрытия входят все ряды кресел. Укажите расстояние"),
+    QStringLiteral("от первого до последнего ряда включительно с небольшим запасом."),
+};
+
+QPixmap picture(const char* name)
+{
+    return QPixmap::fromImage(loadJpeg(QStringLiteral(":/pictures/ambisk/") + QLatin1String(name)));
+}
+
+} // namespace
+
+SurroundWindow::SurroundWindow(QWidget* parent)
+    : QWidget(parent)
+    , ui_(std::make_unique<Ui::SurroundWindow>())
+{
+    ui_->setupUi(this);
+    setUpWindow(this, {538, 385});
+    setWindowIcon(QIcon(QStringLiteral(":/pictures/ambisk/icon.png")));
+    ui_->wallPicture->setPixmap(picture("wall.jpg"));
+    ui_->ceilingPicture->setPixmap(picture("ceiling.jpg"));
+    ui_->switchViewButton->setIcon(QIcon(QStringLiteral(":/pictures/ambisk/switch.png")));
+    ui_->calculateButton->setIcon(QIcon(QStringLiteral(":/pictures/ambisk/calculate.png")));
+    for (QLabel* result :
+         {ui_->countResultLabel, ui_->spacingResultLabel, ui_->maximumDistanceResultLabel})
+        makeResultLabel(result);
+
+    const QString decimal = NumberFormat::fromLocale(QLocale()).decimal;
+    ui_->distanceEdit->setText(u'2' + decimal + u'1');
+    ui_->widthEdit->setText(u'8' + decimal + u'2');
+    centreOnScreen(this);
+
+    connect(ui_->angleSlider, &QSlider::valueChanged, this, &SurroundWindow::showAngle);
+    connect(ui_->switchViewButton, &QToolButton::clicked, this, &SurroundWindow::switchView);
+    connect(ui_->calculateButton, &QToolButton::clicked, this, &SurroundWindow::calculate);
+    connect(ui_->wallWidthHelpLink, &LinkLabel::clicked, this, &SurroundWindow::showWallWidthHelp);
+    connect(ui_->wallDistanceHelpLink, &LinkLabel::clicked, this,
+            &SurroundWindow::showWallDistanceHelp);
+    connect(ui_->ceilingWidthHelpLink, &LinkLabel::clicked, this,
+            &SurroundWindow::showCeilingWidthHelp);
+    connect(ui_->ceilingDistanceHelpLink, &LinkLabel::clicked, this,
+            &SurroundWindow::showCeilingDistanceHelp);
+}
+
+SurroundWindow::~SurroundWindow() = default;
+
+void SurroundWindow::showAngle()
+{
+    if (const auto text = angleText(ui_->angleSlider->value()))
+        setAutoSizedText(ui_->angleValueLabel, *text);
+}
+
+void SurroundWindow::switchView()
+{
+    ui_->ceilingPanel->setVisible(!ui_->ceilingPanel->isVisible());
+}
+
+void SurroundWindow::calculate()
+{
+    SurroundLabels labels{ui_->spacingResultLabel->text(), ui_->countResultLabel->text(),
+                          ui_->maximumDistanceResultLabel->text()};
+    bool failed = false;
+    try {
+        surround_.calculate(
+            {ui_->distanceEdit->text(), ui_->angleSlider->value(), ui_->widthEdit->text()}, labels,
+            NumberFormat::fromLocale(QLocale()));
+    } catch (const CalculationFailure&) {
+        failed = true;
+    }
+    // What the calculation wrote before a failure stays written.
+    setAutoSizedText(ui_->spacingResultLabel, labels.spacing);
+    setAutoSizedText(ui_->countResultLabel, labels.count);
+    setAutoSizedText(ui_->maximumDistanceResultLabel, labels.maximumDistance);
+    if (failed)
+        errorBox(this, inputErrorText());
+}
+
+void SurroundWindow::showWallWidthHelp()
+{
+    infoBox(this, coverageText);
+}
+
+void SurroundWindow::showCeilingWidthHelp()
+{
+    infoBox(this, coverageText);
+}
+
+void SurroundWindow::showWallDistanceHelp()
+{
+    infoBox(this, {QStringLiteral("Хорошей отправной точкой может стать середина ряда."),
+                   QStringLiteral("В любом случае, здесь всё зависит от количества мест.")});
+}
+
+void SurroundWindow::showCeilingDistanceHelp()
+{
+    infoBox(
+        this,
+        {QStringLiteral("Для потолочных колонок обычно указывается расстояние до уха человека."),
+         QStringLiteral("Ухо сидящего в кресле человека находится на расстоянии 1,2 м от "
+                        "пола. Для стоящего человека"),
+         QStringLiteral("расстояние равно 1,7 м. Расстояние от потолочной колонки до пола "
+                        "также известно.")});
+}
+
+} // namespace ambisk

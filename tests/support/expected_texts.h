@@ -1,0 +1,48 @@
+#pragma once
+
+// Messages the tests of several windows expect, word for word.
+
+#include <QStringList>
+
+namespace veltrane::testing {
+
+// ludvar and ambisk, for inputs that are no numbers or cannot be computed.
+inline const QStringList inputErrorLines = {
+    QStringLiteral("Неправильно указаны исходные данные!"),
+    QStringLiteral("Дробные значения указываются в зависимости"),
+    QStringLiteral("от региональных настроек в системе."),
+};
+
+// nodra's numbered messages.
+inline const QStringList wrongFrequencies = {
+    QStringLiteral("Ошибка # 01"),
+    QStringLiteral("Неправильно указаны частоты!"),
+    QString(),
+    QStringLiteral("Проверьте правильность ввода и попробуйте ещё раз."),
+};
+inline const QStringList centreAboveUpper = {
+    QStringLiteral("Ошибка # 02"),
+    QString(),
+    QStringLiteral("Центральная частота больше верхней!"),
+    QStringLiteral("Проверьте правильность ввода и попробуйте ещё раз."),
+};
+inline const QStringList noQYet = {
+    QStringLiteral("Ошибка # 03"),
+    QStringLiteral("Необходимо вычислить значение Q."),
+    QString(),
+    QStringLiteral("Введите нужные данные и нажмите кнопку \"Вычислить\"."),
+};
+inline const QStringList emptyList = {
+    QStringLiteral("Ошибка # 04"),
+    QStringLiteral("Сохранённый список пуст!"),
+    QString(),
+    QStringLiteral("Добавьте элементы в список перед сохранением в файл."),
+};
+inline const QStringList noSettingsFile = {
+    QStringLiteral("Ошибка # 05"),
+    QStringLiteral("Файл с настройками не найден!"),
+    QString(),
+    QStringLiteral("Восстановлены настройки по умолчанию."),
+};
+
+} // namespace veltrane::testing
