@@ -23,9 +23,9 @@ public:
     explicit DispersionWindow(QWidget* parent = nullptr);
     ~DispersionWindow() override;
 
+private:
     void calculate();
 
-private:
     std::unique_ptr<Ui::DispersionWindow> ui_;
 };
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Configures and builds Veltrane in build/ (or $VELTRANE_BUILD_DIR); the programs land in bin/.
+# Configures and builds Veltrane in build/ with the CMake preset "default"; the programs land in
+# build/bin/. Usage: scripts/build.sh [BUILD_PRESET] ("programs" builds the five programs only).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build_dir=${VELTRANE_BUILD_DIR:-build}
-cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build_dir" --parallel "$(nproc)"
+cmake --preset default >/dev/null
+cmake --build --preset "${1:-default}" --parallel "$(nproc)"

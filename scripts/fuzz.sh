@@ -11,9 +11,8 @@ targets=("$@")
 
 bash scripts/install-deps.sh clang-14 libclang-rt-14-dev >&2
 build_dir=build-fuzz
-cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELTRANE_FUZZ=ON \
-    -DCMAKE_CXX_COMPILER=clang++-14 >/dev/null
-cmake --build "$build_dir" --parallel "$(nproc)" --target "${targets[@]/#/fuzz_}"
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz --parallel "$(nproc)" --target "${targets[@]/#/fuzz_}"
 
 mkdir -p "$build_dir/findings"
 export ASAN_OPTIONS=abort_on_error=1

@@ -4,6 +4,5 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh dpkg-dev >&2
 bash scripts/build.sh >&2
-build_dir=${VELTRANE_BUILD_DIR:-build}
-(cd "$build_dir" && cpack -G DEB >&2)
-ls -t "$PWD/$build_dir"/veltrane_*.deb | head -n 1
+(cd build && cpack -G DEB >&2)
+ls -t "$PWD"/build/veltrane_*.deb | head -n 1

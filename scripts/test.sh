@@ -5,4 +5,4 @@ cd "$(dirname "$0")/.."
 # The launcher's window is tested in a virtual X session with a real notification area.
 bash scripts/install-deps.sh xvfb trayer xdotool x11-utils
 bash scripts/build.sh
-ctest --test-dir "${VELTRANE_BUILD_DIR:-build}" --output-on-failure --parallel "$(nproc)"
+ctest --preset default --parallel "$(nproc)"

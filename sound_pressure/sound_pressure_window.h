@@ -27,18 +27,18 @@ public:
                                  QWidget* parent = nullptr);
     ~SoundPressureWindow() override;
 
-    void choosePassive();
-    void chooseActive();
-    void chooseCatalogue();
-    void calculate();
-    void explainInputs();
-    void loadCatalogue();
-
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void choosePassive();
+    void chooseActive();
+    void chooseCatalogue();
+    void calculate();
+    void explainInputs();
+    // Fills the drop-down from "speakers.db" at the first show.
+    void loadCatalogue();
     void setModeInputs(bool passive, bool active, bool catalogue);
     SourceMode sourceMode() const;
 

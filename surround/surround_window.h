@@ -23,6 +23,7 @@ public:
     explicit SurroundWindow(QWidget* parent = nullptr);
     ~SurroundWindow() override;
 
+private:
     void showAngle();
     void switchView();
     void calculate();
@@ -31,7 +32,6 @@ public:
     void showCeilingWidthHelp();
     void showCeilingDistanceHelp();
 
-private:
     std::unique_ptr<Ui::SurroundWindow> ui_;
     SurroundSpacing surround_;
 };
