@@ -79,8 +79,11 @@ void SpinField::keyPressEvent(QKeyEvent* event)
 
 void SpinField::focusOutEvent(QFocusEvent* event)
 {
+    // Only the focus moving on to another control of this window clamps; a message box, a menu
+    // or another window taking it leaves the text as it stands.
+    const QWidget* next = QApplication::focusWidget();
     const int current = value();
-    if (clamped(current) != current)
+    if (next && next != this && next->window() == window() && clamped(current) != current)
         setValue(current);
     QAbstractSpinBox::focusOutEvent(event);
 }

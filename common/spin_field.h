@@ -11,7 +11,8 @@ namespace veltrane {
 //  - Typing: digits, "+", "-", the regional decimal separator and control characters other than
 //    Enter; anything else is dropped with a beep.
 //  - The arrows, the Up and Down keys and the wheel step by 1 and hold the value in range.
-//  - Losing the focus with a text that reads outside the range puts the nearest limit there.
+//  - Losing the focus to another control of its window with a text that reads outside the range
+//    puts the nearest limit there.
 //  - value(): the text as integer text, or the minimum when it is none; not clamped.
 class SpinField final : public QAbstractSpinBox {
     Q_OBJECT

@@ -1,10 +1,13 @@
 #include "window_basics.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QFont>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPointer>
+#include <QProxyStyle>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleFactory>
@@ -23,6 +26,19 @@ QStyle* classicGroupBoxStyle()
     }
     return style;
 }
+
+class ListPopupStyle final : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override
+    {
+        if (hint == SH_ComboBox_Popup)
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
 
 } // namespace
 
@@ -63,6 +79,15 @@ void centreOnScreen(QWidget* window)
     QRect frame = window->frameGeometry();
     frame.moveCenter(screen->availableGeometry().center());
     window->move(frame.topLeft());
+}
+
+void showRowsWhenDropped(QComboBox* comboBox)
+{
+    auto* style = new ListPopupStyle(QStyleFactory::create(QApplication::style()->name()));
+    style->setParent(comboBox);
+    comboBox->setStyle(style);
+    // The list was made for a menu-like popup, without a scroll bar.
+    comboBox->view()->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 }
 
 void makeResultLabel(QLabel* label)

@@ -2,6 +2,7 @@
 
 #include <QSize>
 
+class QComboBox;
 class QLabel;
 class QString;
 class QWidget;
@@ -14,6 +15,10 @@ void setUpWindow(QWidget* window, QSize clientSize);
 
 // Places the window at the centre of its screen's available area.
 void centreOnScreen(QWidget* window);
+
+// Makes a drop-down list open as a list of its maximum visible rows with a scroll bar; Qt's
+// default style would open it as a menu of every entry down to the screen's edge.
+void showRowsWhenDropped(QComboBox* comboBox);
 
 // Paints a label's text red: the results of the calculators.
 void makeResultLabel(QLabel* label);

@@ -247,15 +247,15 @@ bool FilterQWindow::handleFieldKey(QKeyEvent* event)
     }
     if (!(event->modifiers() & Qt::ControlModifier))
         return false;
-    // Each key acts, then goes on to the field as well.
+    // A hot key is taken here and leaves the field as it was: Qt's line edit would select all on
+    // Ctrl+A and delete a character on Ctrl+D.
     switch (event->key()) {
-    case Qt::Key_A: addResult(Trigger::HotKey); break;
-    case Qt::Key_D: clearResults(Trigger::HotKey); break;
-    case Qt::Key_I: showInformation(); break;
-    case Qt::Key_S: saveResults(); break;
-    default: break;
+    case Qt::Key_A: addResult(Trigger::HotKey); return true;
+    case Qt::Key_D: clearResults(Trigger::HotKey); return true;
+    case Qt::Key_I: showInformation(); return true;
+    case Qt::Key_S: saveResults(); return true;
+    default: return false;
     }
-    return false;
 }
 
 bool FilterQWindow::eventFilter(QObject* watched, QEvent* event)

@@ -27,6 +27,7 @@ SoundPressureWindow::SoundPressureWindow(const QString& programDirectory, QWidge
     ui_->roomPicture->setPixmap(
         QPixmap::fromImage(loadJpeg(QStringLiteral(":/pictures/ludvar/room.jpg"))));
 
+    showRowsWhenDropped(ui_->catalogueCombo);
     makeResultLabel(ui_->splCaptionLabel);
     makeResultLabel(ui_->splResultLabel);
 

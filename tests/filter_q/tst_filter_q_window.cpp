@@ -90,6 +90,8 @@ private Q_SLOTS:
 
     void statusHints_data();
     void statusHints();
+    void hotKeysLeaveTheFieldAsItWas_data();
+    void hotKeysLeaveTheFieldAsItWas();
     void hotKeysOnlyInTheFields();
     void stayOnTopChangeKeepsTheList();
 
@@ -380,6 +382,48 @@ void TestFilterQWindow::statusHints()
     QCOMPARE(nodra.status(), hint);
     QTest::mouseMove(nodra.window.get(), QPoint(120, 30)); // the bare window
     QTRY_COMPARE(nodra.status(), QString());
+}
+
+void TestFilterQWindow::hotKeysLeaveTheFieldAsItWas_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<QString>("status"); // what the key says it did; empty: unchanged
+    QTest::addColumn<int>("boxes");
+
+    const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
+    QTest::newRow("Ctrl+A adds") << int(Qt::Key_A) << ctrl << "Запись №2 добавлена в список" << 0;
+    QTest::newRow("Ctrl+D clears")
+        << int(Qt::Key_D) << ctrl << "Список очищен, удалено 1 записи(ей)" << 0;
+    QTest::newRow("Ctrl+Shift+D clears") << int(Qt::Key_D) << (ctrl | Qt::ShiftModifier)
+                                         << "Список очищен, удалено 1 записи(ей)" << 0;
+    QTest::newRow("Ctrl+I informs") << int(Qt::Key_I) << ctrl << "" << 1;
+    QTest::newRow("Ctrl+S saves (cancelled)") << int(Qt::Key_S) << ctrl << "" << 0;
+}
+
+void TestFilterQWindow::hotKeysLeaveTheFieldAsItWas()
+{
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(QString, status);
+    QFETCH(int, boxes);
+    Nodra nodra;
+    nodra.computeExample();
+    QVERIFY(nodra.click("addButton").isEmpty());
+    const QString before = nodra.status();
+    auto* upper = nodra.get<QLineEdit>("upperEdit");
+    upper->setFocus();
+    upper->setCursorPosition(1);
+
+    FileDialogAnswerer cancel{QString()};
+    QCOMPARE(nodra.press(upper, Qt::Key(key), modifiers).size(), boxes);
+    QCOMPARE(upper->text(), "1200");
+    QCOMPARE(upper->cursorPosition(), 1);
+    QVERIFY(!upper->hasSelectedText());
+    QCOMPARE(nodra.status(), status.isEmpty() ? before : status);
+    // The next Enter computes from what the user typed.
+    QVERIFY(nodra.press(upper, Qt::Key_Return).isEmpty());
+    QCOMPARE(nodra.results(), (QStringList{"833", "2,72"}));
 }
 
 void TestFilterQWindow::hotKeysOnlyInTheFields()

@@ -10,6 +10,7 @@
 #include "support/layout_check.h"
 #include "support/window_driver.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -19,6 +20,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRandomGenerator>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -93,7 +95,9 @@ private Q_SLOTS:
     void bigAndBrokenCataloguesLoad_data();
     void bigAndBrokenCataloguesLoad();
 
+    void dropDownShowsElevenRows();
     void spinFieldsInTheWindow();
+    void spinFieldKeepsItsTextWhenABoxTakesTheFocus();
     void pointSeparatorSystem();
     void whatIsThisLinkExplains();
     void closing();
@@ -445,6 +449,21 @@ void TestSoundPressureWindow::bigAndBrokenCataloguesLoad()
     }
 }
 
+void TestSoundPressureWindow::dropDownShowsElevenRows()
+{
+    Ludvar ludvar(catalogueOfLines(40));
+    ludvar.choose("catalogueRadio");
+    auto* combo = ludvar.get<QComboBox>("catalogueCombo");
+    combo->showPopup();
+    QAbstractItemView* list = combo->view();
+    QTRY_VERIFY(list->isVisible());
+    const int rowHeight = list->sizeHintForRow(0);
+    QVERIFY(rowHeight > 0);
+    QCOMPARE(list->viewport()->height() / rowHeight, 11);
+    QVERIFY(list->verticalScrollBar()->isVisible());
+    combo->hidePopup();
+}
+
 void TestSoundPressureWindow::spinFieldsInTheWindow()
 {
     Ludvar ludvar;
@@ -472,6 +491,30 @@ void TestSoundPressureWindow::spinFieldsInTheWindow()
     QCOMPARE(sensitivity->text(), "91,5");
     QVERIFY(ludvar.calculate().isEmpty());
     QCOMPARE(ludvar.result(), "84 дБ");
+}
+
+void TestSoundPressureWindow::spinFieldKeepsItsTextWhenABoxTakesTheFocus()
+{
+    Ludvar ludvar;
+    // The error box takes the focus from a power of 0; the next press fails again.
+    ludvar.type("powerSpin", QStringLiteral("0"));
+    QCOMPARE(ludvar.calculate().size(), 1);
+    QCOMPARE(ludvar.get<SpinField>("powerSpin")->text(), "0");
+    QCOMPARE(ludvar.calculate().size(), 1);
+    QCOMPARE(ludvar.result(), "??? дБ");
+
+    // The help box leaves a typed 500 as it stands.
+    ludvar.type("sensitivitySpin", QStringLiteral("500"));
+    QCOMPARE(ludvar.click("whatIsThisLink").size(), 1);
+    QCOMPARE(ludvar.get<SpinField>("sensitivitySpin")->text(), "500");
+
+    // Back in the window (as a window manager gives it back), the focus returns to the field; a
+    // click into another field of the window clamps it.
+    showActive(ludvar.window.get());
+    QCOMPARE(QApplication::focusWidget(), ludvar.get("sensitivitySpin"));
+    QCOMPARE(ludvar.get<SpinField>("sensitivitySpin")->text(), "500");
+    QTest::mouseClick(ludvar.get("distanceEdit"), Qt::LeftButton);
+    QCOMPARE(ludvar.get<SpinField>("sensitivitySpin")->text(), "120");
 }
 
 void TestSoundPressureWindow::pointSeparatorSystem()
