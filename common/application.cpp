@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QStandardPaths>
 #include <QWidget>
 
 #include <cstdio>
@@ -29,14 +28,6 @@ bool displayMissing()
 QString programDirectory()
 {
     return QCoreApplication::applicationDirPath();
-}
-
-QString settingsFilePath(const QString& programDirectory, const QString& fileName)
-{
-    if (QFileInfo(programDirectory).isWritable())
-        return QDir(programDirectory).filePath(fileName);
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-           QStringLiteral("/Veltrane/") + fileName;
 }
 
 int runProgram(int argc, char** argv, const QString& applicationTitle,

@@ -17,11 +17,6 @@ namespace veltrane {
 // and every calculator the launcher starts, lies there.
 QString programDirectory();
 
-// Where a program keeps its settings file `fileName`: beside itself when its folder can be
-// written, otherwise (installed under /usr, say) in the user's configuration folder,
-// $XDG_CONFIG_HOME/Veltrane (~/.config/Veltrane) on Linux.
-QString settingsFilePath(const QString& programDirectory, const QString& fileName);
-
 // A program's main window, and whether it shows at start (the launcher may start in the tray).
 struct StartWindow {
     std::unique_ptr<QWidget> window;

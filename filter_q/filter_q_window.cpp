@@ -4,6 +4,7 @@
 
 #include "common/arithmetic.h"
 #include "common/message_boxes.h"
+#include "common/settings_location.h"
 #include "common/window_basics.h"
 
 #include <QCloseEvent>
@@ -104,7 +105,7 @@ QList<QRect> screenAreas()
 FilterQWindow::FilterQWindow(const QString& programDirectory, QWidget* parent)
     : QWidget(parent)
     , ui_(std::make_unique<Ui::FilterQWindow>())
-    , settingsPath_(settingsFilePath(programDirectory, QString::fromUtf16(settingsFileName)))
+    , programDirectory_(programDirectory)
 {
     ui_->setupUi(this);
     setUpWindow(this, {320, 300});
@@ -137,13 +138,18 @@ FilterQWindow::FilterQWindow(const QString& programDirectory, QWidget* parent)
 
 FilterQWindow::~FilterQWindow() = default;
 
+SettingsLocation FilterQWindow::settingsFile() const
+{
+    return settingsLocation(programDirectory_, QString::fromUtf16(settingsFileName));
+}
+
 void FilterQWindow::loadSettings()
 {
     results_.clear();
     const QSize screen = primaryScreenSize();
     FilterQSettings settings;
-    if (QFileInfo::exists(settingsPath_)) {
-        settings = FilterQSettings::read(IniFile::load(settingsPath_), screen);
+    if (const QString path = settingsFile().readPath; !path.isEmpty()) {
+        settings = FilterQSettings::read(IniFile::load(path), screen);
     } else {
         plainBox(this, messages::noSettingsFile);
         settings.position = FilterQSettings::defaultPosition(screen);
@@ -282,11 +288,12 @@ void FilterQWindow::closeEvent(QCloseEvent* event)
 {
     const FilterQSettings settings{ui_->openFileCheck->isChecked(),
                                    ui_->stayOnTopCheck->isChecked(), pos()};
-    IniFile ini = IniFile::load(settingsPath_);
+    const SettingsLocation location = settingsFile();
+    IniFile ini = IniFile::load(location.basePath());
     settings.write(ini);
     QString error;
-    if (!ini.save(settingsPath_, &error))
-        writeFailureBox(this, settingsPath_, error);
+    if (!ini.save(location.writePath, &error))
+        writeFailureBox(this, location.writePath, error);
     QWidget::closeEvent(event);
 }
 

@@ -9,6 +9,7 @@
 #include "result_list.h"
 
 #include "common/application.h"
+#include "common/settings_location.h"
 
 #include <QWidget>
 
@@ -39,6 +40,7 @@ private:
     // The hot keys also say in the status bar what they did; the buttons do not.
     enum class Trigger { Button, HotKey };
 
+    veltrane::SettingsLocation settingsFile() const;
     void loadSettings();
     void calculate();
     void addResult(Trigger trigger);
@@ -50,7 +52,7 @@ private:
     void setStatus(const QString& text);
 
     std::unique_ptr<Ui::FilterQWindow> ui_;
-    QString settingsPath_;
+    QString programDirectory_;
     FilterQ filter_;
     ResultList results_;
     QString savedFileName_;

@@ -6,6 +6,7 @@
 
 #include "common/link_label.h"
 #include "common/message_boxes.h"
+#include "common/settings_location.h"
 #include "common/window_basics.h"
 
 #include <QApplication>
@@ -98,19 +99,20 @@ LauncherWindow::LauncherWindow(const QString& programDirectory, QWidget* parent)
 
 LauncherWindow::~LauncherWindow() = default;
 
-QString LauncherWindow::settingsPath() const
+SettingsLocation LauncherWindow::settingsFile() const
 {
-    return settingsFilePath(programDirectory_, QString::fromUtf16(settingsFileName));
+    return settingsLocation(programDirectory_, QString::fromUtf16(settingsFileName));
 }
 
 void LauncherWindow::writeSettings()
 {
-    IniFile ini = IniFile::load(settingsPath());
+    const SettingsLocation location = settingsFile();
+    IniFile ini = IniFile::load(location.basePath());
     LauncherSettings{ui_->startHiddenCheck->isChecked(), ui_->autostartCheck->isChecked()}.write(
         ini);
     QString error;
-    if (!ini.save(settingsPath(), &error))
-        writeFailureBox(this, settingsPath(), error);
+    if (!ini.save(location.writePath, &error))
+        writeFailureBox(this, location.writePath, error);
 }
 
 void LauncherWindow::createTrayIcon()
@@ -128,8 +130,8 @@ void LauncherWindow::createTrayIcon()
 
 void LauncherWindow::loadSettings()
 {
-    if (QFileInfo::exists(settingsPath())) {
-        const LauncherSettings settings = LauncherSettings::read(IniFile::load(settingsPath()));
+    if (const QString path = settingsFile().readPath; !path.isEmpty()) {
+        const LauncherSettings settings = LauncherSettings::read(IniFile::load(path));
         ui_->startHiddenCheck->setChecked(settings.startHidden);
         // A change registers or removes autostart, so a moved program repairs its entry.
         ui_->autostartCheck->setChecked(settings.startWithWindows);

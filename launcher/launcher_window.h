@@ -9,6 +9,7 @@
 #include "launcher_settings.h"
 
 #include "common/application.h"
+#include "common/settings_location.h"
 
 #include <QWidget>
 
@@ -56,7 +57,7 @@ private:
     void exitProgram();
     void showWindow();
     void hideWindow();
-    QString settingsPath() const;
+    veltrane::SettingsLocation settingsFile() const;
 
     std::unique_ptr<Ui::LauncherWindow> ui_;
     QString programDirectory_;

@@ -78,7 +78,6 @@ private Q_SLOTS:
     void jpegRejectsDamagedInput();
 
     void programDirectoryIsTheExecutablesFolder();
-    void settingsBesideTheProgramOrInTheUsersFolder();
 };
 
 void TestCommonWidgets::initTestCase()
@@ -343,19 +342,6 @@ void TestCommonWidgets::jpegRejectsDamagedInput()
 void TestCommonWidgets::programDirectoryIsTheExecutablesFolder()
 {
     QCOMPARE(programDirectory(), QFileInfo(QCoreApplication::applicationFilePath()).absolutePath());
-}
-
-void TestCommonWidgets::settingsBesideTheProgramOrInTheUsersFolder()
-{
-    QTemporaryDir programs, config;
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
-    QCOMPARE(settingsFilePath(programs.path(), "config.ini"), programs.filePath("config.ini"));
-    // A folder that cannot be written (here: one that cannot even exist, below a file).
-    QFile file(programs.filePath("file"));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.close();
-    QCOMPARE(settingsFilePath(programs.filePath("file/programs"), "global.ini"),
-             config.filePath("Veltrane/global.ini"));
 }
 
 QTEST_MAIN(TestCommonWidgets)

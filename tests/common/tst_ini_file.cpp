@@ -1,4 +1,5 @@
 #include "common/ini_file.h"
+#include "common/settings_location.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,6 +25,8 @@ private Q_SLOTS:
     void createsFileWithSections();
     void createsTheFolder();
     void failedSaveReportsAndKeepsOldFile();
+    void settingsBesideTheProgramOrInTheUsersFolder_data();
+    void settingsBesideTheProgramOrInTheUsersFolder();
 
 private:
     QString writeFile(const QByteArray& bytes);
@@ -185,6 +188,62 @@ void TestIniFile::failedSaveReportsAndKeepsOldFile()
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("[tray]\nStartHidden=1\n"));
     QCOMPARE(QDir(dir_->path()).entryList(QDir::Files), QStringList{QStringLiteral("config.ini")});
+}
+
+void TestIniFile::settingsBesideTheProgramOrInTheUsersFolder_data()
+{
+    QTest::addColumn<bool>("writable");    // the program folder; one below a file cannot be
+    QTest::addColumn<QString>("existing"); // "beside", "user", "both" or none
+    QTest::addColumn<QString>("written");  // where the settings go: "beside" or "user"
+    QTest::addColumn<QString>("read");     // what is read at start: "beside", "user" or none
+
+    QTest::newRow("writable folder, no file yet") << true << ""
+                                                  << "beside"
+                                                  << "";
+    QTest::newRow("writable folder with its file") << true << "beside"
+                                                   << "beside"
+                                                   << "beside";
+    QTest::newRow("writable folder ignores the user's") << true << "user"
+                                                        << "beside"
+                                                        << "";
+    QTest::newRow("unwritable folder, no file") << false << ""
+                                                << "user"
+                                                << "";
+    QTest::newRow("unwritable folder, the user's file") << false << "user"
+                                                        << "user"
+                                                        << "user";
+}
+
+void TestIniFile::settingsBesideTheProgramOrInTheUsersFolder()
+{
+    QFETCH(bool, writable);
+    QFETCH(QString, existing);
+    QFETCH(QString, written);
+    QFETCH(QString, read);
+    QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
+    QFile blocker(dir_->filePath("file"));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const QString programs = writable ? dir_->path() : dir_->filePath("file/programs");
+    const QString beside = QDir(programs).filePath("config.ini");
+    const QString user = config.filePath("Veltrane/config.ini");
+    if (existing == "beside" || existing == "both") {
+        QFile file(beside);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    if (existing == "user" || existing == "both") {
+        QVERIFY(QDir().mkpath(config.filePath("Veltrane")));
+        QFile file(user);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    const auto pathOf = [&](const QString& where) {
+        return where == "beside" ? beside : where == "user" ? user : QString();
+    };
+
+    const veltrane::SettingsLocation location = veltrane::settingsLocation(programs, "config.ini");
+    QCOMPARE(location.writePath, pathOf(written));
+    QCOMPARE(location.readPath, pathOf(read));
 }
 
 QTEST_GUILESS_MAIN(TestIniFile)

@@ -11,11 +11,13 @@
 #include "support/files.h"
 #include "support/window_driver.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <unistd.h>
 
@@ -45,6 +47,15 @@ QList<CaughtBox> saveListAs(nodra::FilterQWindow* form, const QString& path)
     return catcher.boxes();
 }
 
+// Closing the launcher where there is no notification area ends the event loop, as it ends the
+// program; it is closed from inside the loop so that later boxes still open.
+void closeLauncher(hubrel::LauncherWindow& launcher)
+{
+    QTimer::singleShot(0, &launcher, [&launcher] { launcher.close(); });
+    if (QCoreApplication::exec() != 0)
+        qFatal("the launcher did not end the event loop");
+}
+
 } // namespace
 
 class TestUnprivilegedWrites final : public QObject {
@@ -58,6 +69,7 @@ private Q_SLOTS:
     void exportIntoAFolderThatCannotBeWritten();
     void readOnlySettingsAreReportedAtClose();
     void unwritableProgramFolderKeepsSettingsInTheUsersFolder();
+    void settingsBesideAReadOnlyInstallAreTheStartingSettings();
     void unwritableAutostartFolderIsReported();
 
 private:
@@ -149,7 +161,7 @@ void TestUnprivilegedWrites::unwritableProgramFolderKeepsSettingsInTheUsersFolde
         MessageBoxCatcher boxes; // the missing settings, and the missing notification area
         hubrel::LauncherWindow hubrel(programs.path());
         QCOMPARE(boxes.count(), 2);
-        hubrel.close();
+        closeLauncher(hubrel);
         QCOMPARE(boxes.count(), 2); // nothing to report at close
     }
     QCOMPARE(veltrane::IniFile::load(config_->filePath("Veltrane/global.ini"))
@@ -161,6 +173,47 @@ void TestUnprivilegedWrites::unwritableProgramFolderKeepsSettingsInTheUsersFolde
     MessageBoxCatcher again;
     nodra::FilterQWindow nodra(programs.path());
     QCOMPARE(again.count(), 0);
+}
+
+void TestUnprivilegedWrites::settingsBesideAReadOnlyInstallAreTheStartingSettings()
+{
+    QTemporaryDir programs;
+    const QByteArray config = "[config]\nOpenFile=0\nStayOnTop=0\n[form]\nPositionX=30\n"
+                              "PositionY=40\n[site]\nNote=kept\n";
+    const QByteArray global = "[tray]\nStartHidden=1\nStartWithWindows=0\n";
+    writeFile(programs.filePath("config.ini"), config);
+    writeFile(programs.filePath("global.ini"), global);
+    makeReadOnly(programs.filePath("config.ini"));
+    makeReadOnly(programs.filePath("global.ini"));
+    makeReadOnly(programs.path());
+
+    for (int start = 0; start < 2; ++start) { // the second start reads the user's own copy
+        MessageBoxCatcher boxes;
+        {
+            nodra::FilterQWindow nodra(programs.path());
+            showActive(&nodra);
+            QVERIFY(!control<QCheckBox>(&nodra, "openFileCheck")->isChecked());
+            QVERIFY(!control<QCheckBox>(&nodra, "stayOnTopCheck")->isChecked());
+            QVERIFY(nodra.close());
+        }
+        {
+            hubrel::LauncherWindow hubrel(programs.path());
+            QVERIFY(control<QCheckBox>(&hubrel, "startHiddenCheck")->isChecked());
+            closeLauncher(hubrel);
+        }
+        // No "settings not found"; only the launcher's word on the missing notification area.
+        QCOMPARE(boxes.count(), 1);
+        QCOMPARE(boxes.boxes()[0].title, "Information");
+    }
+    const veltrane::IniFile written =
+        veltrane::IniFile::load(config_->filePath("Veltrane/config.ini"));
+    QCOMPARE(written.value("config", "StayOnTop"), "0");
+    QCOMPARE(written.value("site", "Note"), "kept");
+    QCOMPARE(veltrane::IniFile::load(config_->filePath("Veltrane/global.ini"))
+                 .value("tray", "StartHidden"),
+             "1");
+    QCOMPARE(readFile(programs.filePath("config.ini")), config);
+    QCOMPARE(readFile(programs.filePath("global.ini")), global);
 }
 
 void TestUnprivilegedWrites::unwritableAutostartFolderIsReported()
