@@ -19,8 +19,10 @@ QString entryPath()
 }
 
 // The path as one quoted argument of a desktop entry's Exec key: inside the quotes the
-// characters ", `, $ and backslash get a backslash before them, then every backslash is doubled
-// once more because the value is itself an escaped string, and % is doubled for field codes.
+// characters ", `, $ and backslash get a backslash before them; then, because the value is
+// itself an escaped string, every backslash is doubled once more and a line break, carriage
+// return or tab becomes \n, \r or \t, so the entry keeps one line a key; % is doubled for field
+// codes.
 QString quotedExecArgument(const QString& path)
 {
     QString quoted;
@@ -30,6 +32,9 @@ QString quotedExecArgument(const QString& path)
         quoted += c;
     }
     quoted.replace(u'\\', QStringLiteral("\\\\"));
+    quoted.replace(u'\n', QStringLiteral("\\n"));
+    quoted.replace(u'\r', QStringLiteral("\\r"));
+    quoted.replace(u'\t', QStringLiteral("\\t"));
     quoted.replace(u'%', QStringLiteral("%%"));
     return u'"' + quoted + u'"';
 }

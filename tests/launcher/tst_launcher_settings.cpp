@@ -8,6 +8,38 @@
 
 using namespace hubrel;
 
+namespace {
+
+// What a desktop reads from an Exec value of one quoted argument, by the desktop-entry rules:
+// the string escapes first, then the quoting, then the doubled %.
+QString programOfExec(const QString& exec)
+{
+    QString unescaped;
+    for (qsizetype i = 0; i < exec.size(); ++i) {
+        if (exec[i] != u'\\' || i + 1 == exec.size()) {
+            unescaped += exec[i];
+            continue;
+        }
+        const QChar next = exec[++i];
+        unescaped += next == u'n'   ? QChar(u'\n')
+                     : next == u'r' ? QChar(u'\r')
+                     : next == u't' ? QChar(u'\t')
+                     : next == u's' ? QChar(u' ')
+                                    : next;
+    }
+    if (!unescaped.startsWith(u'"') || !unescaped.endsWith(u'"'))
+        return {};
+    QString program;
+    for (qsizetype i = 1; i + 1 < unescaped.size(); ++i) {
+        if (unescaped[i] == u'\\')
+            ++i;
+        program += unescaped[i];
+    }
+    return program.replace(QStringLiteral("%%"), QStringLiteral("%"));
+}
+
+} // namespace
+
 class TestLauncherSettings final : public QObject {
     Q_OBJECT
 
@@ -105,6 +137,10 @@ void TestLauncherSettings::autostartEntry_data()
         << "\"/tmp/a\\\\\"b\\\\$c\\\\`d\\\\\\\\e/hubrel\"";
     QTest::newRow("percent doubled") << "/tmp/100%/hubrel"
                                      << "\"/tmp/100%%/hubrel\"";
+    QTest::newRow("line break escaped") << "/tmp/two\nlines/hubrel"
+                                        << "\"/tmp/two\\nlines/hubrel\"";
+    QTest::newRow("carriage return and tab escaped") << "/tmp/a\rb\tc/hubrel"
+                                                     << "\"/tmp/a\\rb\\tc/hubrel\"";
 }
 
 void TestLauncherSettings::autostartEntry()
@@ -121,6 +157,11 @@ void TestLauncherSettings::autostartEntry()
     QVERIFY(text.contains("\nType=Application\n"));
     QVERIFY(text.contains("\nName=Veltrane\n"));
     QVERIFY(text.contains("\nExec=" + exec.toUtf8() + "\n"));
+    // Every line is a key of its own, and the Exec key reads back as the path.
+    const QList<QByteArray> lines = text.trimmed().split('\n');
+    for (const QByteArray& line : lines.mid(1))
+        QVERIFY2(line.contains('='), line.constData());
+    QCOMPARE(programOfExec(exec), executable);
 
     // A second registration replaces the first.
     QVERIFY(autostart::enable(QStringLiteral("/usr/lib/veltrane/hubrel"), &error));
