@@ -3,6 +3,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 #include <QWidget>
 
 #include <cstdio>
@@ -30,6 +33,16 @@ QString programDirectory()
     return QCoreApplication::applicationDirPath();
 }
 
+QTranslator* installQtTranslations(const QLocale& locale)
+{
+    auto translator = std::make_unique<QTranslator>(QCoreApplication::instance());
+    if (!translator->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
+        !QCoreApplication::installTranslator(translator.get()))
+        return nullptr;
+    return translator.release();
+}
+
 int runProgram(int argc, char** argv, const QString& applicationTitle,
                const std::function<StartWindow()>& createWindow)
 {
@@ -43,6 +56,7 @@ int runProgram(int argc, char** argv, const QString& applicationTitle,
     }
     QApplication application(argc, argv);
     QApplication::setApplicationName(applicationTitle);
+    installQtTranslations(QLocale::system());
     const StartWindow main = createWindow();
     if (main.shown)
         main.window->show();

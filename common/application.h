@@ -9,6 +9,8 @@
 #include <memory>
 
 class QApplication;
+class QLocale;
+class QTranslator;
 class QWidget;
 
 namespace veltrane {
@@ -16,6 +18,11 @@ namespace veltrane {
 // The folder of the running executable: every file a program reads or writes by a fixed name,
 // and every calculator the launcher starts, lies there.
 QString programDirectory();
+
+// Installs Qt's own translations (the file dialog, the fields' context menus) for the interface
+// language of `locale`; returns the translator, owned by the application, or null when Qt has
+// none for that language.
+QTranslator* installQtTranslations(const QLocale& locale);
 
 // A program's main window, and whether it shows at start (the launcher may start in the tray).
 struct StartWindow {

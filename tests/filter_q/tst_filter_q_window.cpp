@@ -1,6 +1,7 @@
 #include "filter_q_settings.h"
 #include "filter_q_window.h"
 
+#include "common/application.h"
 #include "common/ini_file.h"
 
 #include "support/expected_texts.h"
@@ -21,6 +22,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <QTranslator>
 #include <QUrl>
 
 using namespace veltrane::testing;
@@ -85,6 +87,7 @@ private Q_SLOTS:
     void saveEmptyListOpensNoDialog();
     void saveWritesTheFileAndOpensIt();
     void saveCancelledOrUncheckedOpensNothing();
+    void saveDialogSpeaksRussian();
     void failedSaveIsReportedAndKeepsTheList();
     void informationBox();
 
@@ -293,6 +296,22 @@ void TestFilterQWindow::saveWritesTheFileAndOpensIt()
     QVERIFY(nodra.press("centreEdit", Qt::Key_S, Qt::ControlModifier).isEmpty());
     QCOMPARE(readFile(nodra.dir.filePath("second.txt")), expected);
     QCOMPARE(opened_.paths.size(), 2);
+}
+
+void TestFilterQWindow::saveDialogSpeaksRussian()
+{
+    const std::unique_ptr<QTranslator> russian(
+        veltrane::installQtTranslations(QLocale(QLocale::Russian, QLocale::Russia)));
+    QVERIFY(russian);
+    Nodra nodra;
+    nodra.computeExample();
+    QVERIFY(nodra.click("addButton").isEmpty());
+    FileDialogAnswerer cancel{QString()};
+    QVERIFY(nodra.click("saveButton").isEmpty());
+    QCOMPARE(cancel.seen().size(), 1);
+    const QStringList buttons = cancel.seen()[0].buttons;
+    QVERIFY2(buttons.contains("Сохранить") && buttons.contains("Отмена"),
+             qPrintable(buttons.join(", ")));
 }
 
 void TestFilterQWindow::saveCancelledOrUncheckedOpensNothing()

@@ -15,6 +15,7 @@ struct SeenFileDialog {
     QStringList nameFilters;
     QString defaultSuffix;
     bool confirmsOverwrite = true;
+    QStringList buttons; // the texts of its buttons, without their "&"
 };
 
 class FileDialogAnswerer final : public QObject {
