@@ -14,6 +14,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
+#include <QProxyStyle>
+#include <QStyleFactory>
 #include <QSessionManager>
 #include <QSystemTrayIcon>
 
@@ -36,6 +38,20 @@ const QStringList aboutText = {
     QStringLiteral("Программа работает из трея, и может запускаться через автозагрузку, что,"),
     QStringLiteral("безусловно, повышает удобство использования. По вопросам обратной"),
     QStringLiteral("связи обращайтесь на support@veltrane.example"),
+};
+
+// The menu's pictures are 32 × 32; the style would draw them at its small icon size.
+class MenuPictureStyle final : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                    const QWidget* widget) const override
+    {
+        if (metric == PM_SmallIconSize)
+            return 32;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
 };
 
 QPixmap picture(const QString& name)
@@ -61,6 +77,9 @@ LauncherWindow::LauncherWindow(const QString& programDirectory, QWidget* parent)
 
     // The menu and the links in the order of the launch table.
     trayMenu_ = new QMenu(this);
+    auto* menuStyle = new MenuPictureStyle(QStyleFactory::create(QApplication::style()->name()));
+    menuStyle->setParent(trayMenu_);
+    trayMenu_->setStyle(menuStyle);
     const LinkLabel* links[] = {ui_->filterQLink, ui_->soundPressureLink, ui_->dispersionLink,
                                 ui_->surroundLink};
     const char* menuNames[] = {"filterQAction", "soundPressureAction", "dispersionAction",

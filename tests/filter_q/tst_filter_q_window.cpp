@@ -20,6 +20,7 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QPainter>
 #include <QTest>
 #include <QToolButton>
 #include <QTranslator>
@@ -123,10 +124,15 @@ void TestFilterQWindow::controlsAndLayout()
 {
     Nodra nodra;
     for (const char* name : {"calculateButton", "addButton", "clearButton", "saveButton"}) {
-        const auto* button = nodra.get<QToolButton>(name);
+        auto* button = nodra.get<QToolButton>(name);
         QCOMPARE(button->focusPolicy(), Qt::NoFocus);
         QVERIFY(!button->icon().isNull());
         QVERIFY(!button->accessibleName().isEmpty()); // a picture alone says nothing to a reader
+        // The 81 × 81 picture fills the button, pixel for pixel, over the white window.
+        QImage expected(81, 81, QImage::Format_RGB32);
+        expected.fill(Qt::white);
+        QPainter(&expected).drawPixmap(0, 0, button->icon().pixmap(81, 81));
+        QCOMPARE(button->grab().toImage().convertToFormat(QImage::Format_RGB32), expected);
     }
     for (const char* name : {"openFileCheck", "stayOnTopCheck"})
         QVERIFY(!(nodra.get(name)->focusPolicy() & Qt::TabFocus));

@@ -169,8 +169,15 @@ void TestLauncherWindow::trayIconAndMenu()
     QCOMPARE(names, (QStringList{"filterQAction", "soundPressureAction", "dispersionAction",
                                  "surroundAction", "separator", "aboutAction", "settingsAction",
                                  "exitAction"}));
-    for (const char* withPicture : {"aboutAction", "settingsAction", "exitAction"})
-        QVERIFY(!hubrel.menuItem(withPicture)->icon().isNull());
+    // The last three carry their 32 × 32 pictures at that size.
+    hubrel.window->trayMenu()->popup(QPoint(0, 0));
+    QTRY_VERIFY(hubrel.window->trayMenu()->isVisible());
+    for (const char* withPicture : {"aboutAction", "settingsAction", "exitAction"}) {
+        QAction* item = hubrel.menuItem(withPicture);
+        QCOMPARE(item->icon().availableSizes(), QList<QSize>{QSize(32, 32)});
+        QVERIFY(hubrel.window->trayMenu()->actionGeometry(item).height() >= 32);
+    }
+    hubrel.window->trayMenu()->hide();
 
     // Tab goes from one check box to the other; the links are for the mouse.
     hubrel.get("startHiddenCheck")->setFocus();
