@@ -12,6 +12,7 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <QWidget>
+#include <QWindow>
 
 namespace veltrane {
 
@@ -37,6 +38,36 @@ public:
         if (hint == SH_ComboBox_Popup)
             return 0;
         return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+void placeAtCentre(QWidget* window)
+{
+    const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    QRect frame = window->frameGeometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    window->move(frame.topLeft());
+}
+
+// Centres the window again once the window manager has put its frame around it: before that the
+// frame's size is not known, and the framed window would sit half a title bar low.
+class CentreWithFrame final : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* window = static_cast<QWidget*>(watched);
+        const QEvent::Type type = event->type();
+        if ((type == QEvent::Move || type == QEvent::Resize || type == QEvent::Show) &&
+            window->windowHandle() && !window->windowHandle()->frameMargins().isNull()) {
+            window->removeEventFilter(this);
+            deleteLater();
+            placeAtCentre(window);
+        }
+        return false;
     }
 };
 
@@ -73,12 +104,8 @@ void setUpWindow(QWidget* window, QSize clientSize)
 
 void centreOnScreen(QWidget* window)
 {
-    const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    QRect frame = window->frameGeometry();
-    frame.moveCenter(screen->availableGeometry().center());
-    window->move(frame.topLeft());
+    placeAtCentre(window);
+    window->installEventFilter(new CentreWithFrame(window));
 }
 
 void showRowsWhenDropped(QComboBox* comboBox)

@@ -13,7 +13,8 @@ namespace veltrane {
 // maximise box, and the bold 13-pixel dialog font the fixed-width labels are laid out for.
 void setUpWindow(QWidget* window, QSize clientSize);
 
-// Places the window at the centre of its screen's available area.
+// Places the window, with its frame once the window manager has given it one, at the centre of
+// its screen's available area.
 void centreOnScreen(QWidget* window);
 
 // Makes a drop-down list open as a list of its maximum visible rows with a scroll bar; Qt's

@@ -1,4 +1,4 @@
-// The launcher in an X session with a real notification area (see with_tray_host.sh), its
+// The launcher in an X session with a real notification area (see desktop_session.sh), its
 // calculators replaced by stand-ins that record being started.
 
 #include "autostart.h"
@@ -131,7 +131,7 @@ private:
 
 void TestLauncherWindow::initTestCase()
 {
-    QVERIFY2(QSystemTrayIcon::isSystemTrayAvailable(), "run this test with with_tray_host.sh");
+    QVERIFY2(QSystemTrayIcon::isSystemTrayAvailable(), "run this test in desktop_session.sh --tray");
 }
 
 void TestLauncherWindow::init()

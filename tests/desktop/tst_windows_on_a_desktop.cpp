@@ -1,0 +1,71 @@
+// The windows under a real window manager (openbox, see desktop_session.sh): what only a framed
+// window on an X display shows.
+
+#include "dispersion_window.h"
+#include "sound_pressure_window.h"
+#include "surround_window.h"
+
+#include "support/window_driver.h"
+
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWindow>
+
+#include <functional>
+
+using namespace veltrane::testing;
+
+using CreateWindow = std::function<std::unique_ptr<QWidget>(const QString& programs)>;
+Q_DECLARE_METATYPE(CreateWindow)
+
+class TestWindowsOnADesktop final : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void centredWithTheirFrame_data();
+    void centredWithTheirFrame();
+};
+
+void TestWindowsOnADesktop::initTestCase()
+{
+    QCOMPARE(QGuiApplication::platformName(), "xcb");
+}
+
+void TestWindowsOnADesktop::centredWithTheirFrame_data()
+{
+    QTest::addColumn<CreateWindow>("create");
+    QTest::newRow("ludvar") << CreateWindow([](const QString& programs) {
+        return std::make_unique<ludvar::SoundPressureWindow>(programs);
+    });
+    QTest::newRow("ambisk") << CreateWindow([](const QString&) {
+        return std::make_unique<ambisk::SurroundWindow>();
+    });
+    QTest::newRow("fanlo") << CreateWindow([](const QString&) {
+        return std::make_unique<fanlo::DispersionWindow>();
+    });
+}
+
+void TestWindowsOnADesktop::centredWithTheirFrame()
+{
+    QFETCH(CreateWindow, create);
+    QTemporaryDir programs; // ludvar finds no catalogue there and says so in a box
+    std::unique_ptr<QWidget> window;
+    boxesOf([&] {
+        window = create(programs.path());
+        showActive(window.get());
+    });
+    // The window manager frames the window, then the framed window stands at the centre.
+    QTRY_VERIFY(!window->windowHandle()->frameMargins().isNull());
+    const QPoint centre = window->screen()->availableGeometry().center();
+    QTRY_VERIFY2((window->frameGeometry().center() - centre).manhattanLength() <= 1,
+                 qPrintable(QStringLiteral("frame %1,%2 %3×%4")
+                                .arg(window->frameGeometry().x())
+                                .arg(window->frameGeometry().y())
+                                .arg(window->frameGeometry().width())
+                                .arg(window->frameGeometry().height())));
+}
+
+QTEST_MAIN(TestWindowsOnADesktop)
+#include "tst_windows_on_a_desktop.moc"

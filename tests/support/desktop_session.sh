@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Runs a test program as a desktop session would see it: on a virtual X display of its own,
+# optionally with a window manager (openbox) and a notification area (trayer) for tray icons.
+# Usage: desktop_session.sh [--window-manager] [--tray] PROGRAM [ARGUMENTS...]
+# The program finds the display in DISPLAY; a test that starts a tray itself later uses trayer
+# as below. Needs xvfb, x11-utils, and openbox or trayer for their options.
+set -euo pipefail
+
+window_manager=false tray=false
+while [ $# -gt 0 ]; do
+    case $1 in
+    --window-manager) window_manager=true ;;
+    --tray) tray=true ;;
+    *) break ;;
+    esac
+    shift
+done
+
+displayfile=$(mktemp)
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$displayfile" 2>/dev/null &
+pids=($!)
+cleanup() {
+    kill "${pids[@]}" 2>/dev/null
+    wait 2>/dev/null
+    rm -f "$displayfile"
+}
+trap cleanup EXIT
+
+for _ in $(seq 100); do [ -s "$displayfile" ] && break; sleep 0.05; done
+export DISPLAY=:$(head -n 1 "$displayfile")
+
+if $window_manager; then
+    openbox --sm-disable >/dev/null 2>&1 &
+    pids+=($!)
+    # openbox owns the window manager selection once it manages the screen.
+    for _ in $(seq 200); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+        sleep 0.05
+    done
+fi
+if $tray; then
+    trayer --edge top --align right --widthtype request --height 32 --SetDockType true \
+        --transparent false >/dev/null 2>&1 &
+    pids+=($!)
+    for _ in $(seq 100); do
+        xwininfo -root -tree 2>/dev/null | grep -q '"panel"' && break
+        sleep 0.05
+    done
+fi
+
+# No session bus: Qt then docks its tray icons through the X11 protocol trayer speaks.
+env -u DBUS_SESSION_BUS_ADDRESS QT_QPA_PLATFORM=xcb "$@"
