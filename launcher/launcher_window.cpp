@@ -15,9 +15,10 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QProxyStyle>
-#include <QStyleFactory>
 #include <QSessionManager>
+#include <QStyleFactory>
 #include <QSystemTrayIcon>
+#include <QTimer>
 
 namespace hubrel {
 
@@ -61,10 +62,12 @@ QPixmap picture(const QString& name)
 
 } // namespace
 
-LauncherWindow::LauncherWindow(const QString& programDirectory, QWidget* parent)
+LauncherWindow::LauncherWindow(const QString& programDirectory, std::chrono::milliseconds trayWait,
+                               QWidget* parent)
     : QWidget(parent)
     , ui_(std::make_unique<Ui::LauncherWindow>())
     , programDirectory_(programDirectory)
+    , trayWait_(trayWait)
 {
     ui_->setupUi(this);
     setUpWindow(this, {281, 369});
@@ -143,8 +146,31 @@ void LauncherWindow::createTrayIcon()
                 if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::DoubleClick)
                     showWindow();
             });
-    trayAvailable_ = QSystemTrayIcon::isSystemTrayAvailable();
-    trayIcon_->show();
+    trayIcon_->show(); // docks now, or by itself when a notification area appears
+    // At logon the launcher may start before the desktop's notification area: wait for one a
+    // while before saying there is none.
+    if (!trayAvailable())
+        QTimer::singleShot(trayWait_, this, &LauncherWindow::stopWaitingForTray);
+}
+
+bool LauncherWindow::trayAvailable()
+{
+    // Once there, a notification area counts as there for good: the icon comes back into a
+    // restarted one by itself.
+    if (!trayAvailable_)
+        trayAvailable_ = QSystemTrayIcon::isSystemTrayAvailable();
+    return trayAvailable_;
+}
+
+void LauncherWindow::stopWaitingForTray()
+{
+    if (trayAvailable())
+        return;
+    if (!isVisible())
+        showWindow(); // it was to start hidden, but could never be reached again
+    infoBox(this, {QStringLiteral("Область уведомлений (трей) недоступна."),
+                   QStringLiteral("Окно программы останется на экране; закрытие окна завершит "
+                                  "программу.")});
 }
 
 void LauncherWindow::loadSettings()
@@ -158,16 +184,12 @@ void LauncherWindow::loadSettings()
         errorBox(this, {QStringLiteral("Файл с настройками не найден!"),
                         QStringLiteral("Восстановлены значения по умолчанию!")});
     }
-    if (!trayAvailable_)
-        infoBox(this, {QStringLiteral("Область уведомлений (трей) недоступна."),
-                       QStringLiteral("Окно программы останется на экране; закрытие окна завершит "
-                                      "программу.")});
 }
 
 bool LauncherWindow::startsHidden() const
 {
-    // Without a notification area a hidden window could never be reached again.
-    return ui_->startHiddenCheck->isChecked() && trayAvailable_;
+    // Without a notification area after the wait for one, the window shows after all.
+    return ui_->startHiddenCheck->isChecked();
 }
 
 void LauncherWindow::launchCalculator(const LaunchEntry& entry, bool hideAfterwards)
@@ -191,7 +213,7 @@ void LauncherWindow::showWindow()
 
 void LauncherWindow::hideWindow()
 {
-    if (trayAvailable_)
+    if (trayAvailable())
         hide();
 }
 
@@ -229,7 +251,7 @@ void LauncherWindow::closeEvent(QCloseEvent* event)
         return;
     }
     writeSettings();
-    if (!trayAvailable_) {
+    if (!trayAvailable()) {
         event->accept();
         QCoreApplication::exit(0);
         return;

@@ -13,6 +13,7 @@
 
 #include <QWidget>
 
+#include <chrono>
 #include <memory>
 
 class QMenu;
@@ -28,15 +29,19 @@ class LauncherWindow final : public QWidget {
     Q_OBJECT
 
 public:
+    // How long to wait at start for a notification area that is not there yet.
+    static constexpr std::chrono::milliseconds defaultTrayWait{30'000};
+
     explicit LauncherWindow(const QString& programDirectory = veltrane::programDirectory(),
+                            std::chrono::milliseconds trayWait = defaultTrayWait,
                             QWidget* parent = nullptr);
     ~LauncherWindow() override;
 
     QSystemTrayIcon* trayIcon() const { return trayIcon_; }
     QMenu* trayMenu() const { return trayMenu_; }
 
-    // Whether the window stays hidden at start: the settings ask for it and there is a tray to
-    // come back from.
+    // Whether the window stays hidden at start, as the settings ask: with a notification area to
+    // come back from, or until the wait for one is over.
     bool startsHidden() const;
 
     // The desktop session is ending (the session manager asks to save): keep the settings and
@@ -49,6 +54,8 @@ protected:
 
 private:
     void createTrayIcon();
+    bool trayAvailable();
+    void stopWaitingForTray();
     void loadSettings();
     void writeSettings();
     void launchCalculator(const LaunchEntry& entry, bool hideAfterwards);
@@ -61,6 +68,7 @@ private:
 
     std::unique_ptr<Ui::LauncherWindow> ui_;
     QString programDirectory_;
+    std::chrono::milliseconds trayWait_;
     QSystemTrayIcon* trayIcon_ = nullptr;
     QMenu* trayMenu_ = nullptr;
     bool trayAvailable_ = false;

@@ -1,6 +1,6 @@
-// A desktop without a notification area (here: the offscreen platform has none). The launcher must
-// stay reachable: its window is shown whatever the settings say, it says once why, and closing the
-// window ends the program after writing the settings.
+// A desktop without a notification area (here: the offscreen platform has none). The launcher
+// waits for one a while, then must stay reachable: its window is shown whatever the settings say,
+// it says once why, and closing the window ends the program after writing the settings.
 
 #include "launcher_window.h"
 
@@ -10,6 +10,7 @@
 #include "support/message_box_catcher.h"
 
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QSystemTrayIcon>
 #include <QTemporaryDir>
@@ -17,13 +18,19 @@
 #include <QTimer>
 
 using namespace veltrane::testing;
+using namespace std::chrono_literals;
 
 class TestLauncherWithoutTray final : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
     void initTestCase();
-    void windowStaysReachable();
+    void init();
+    void shownWindowSaysWhyAfterTheWait();
+    void hiddenWindowShowsAfterTheWaitAndClosingEnds();
+
+private:
+    std::unique_ptr<QTemporaryDir> config_;
 };
 
 void TestLauncherWithoutTray::initTestCase()
@@ -31,22 +38,42 @@ void TestLauncherWithoutTray::initTestCase()
     QVERIFY(!QSystemTrayIcon::isSystemTrayAvailable());
 }
 
-void TestLauncherWithoutTray::windowStaysReachable()
+void TestLauncherWithoutTray::init()
 {
-    QTemporaryDir config, programs;
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
+    config_ = std::make_unique<QTemporaryDir>();
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config_->path()));
+}
+
+void TestLauncherWithoutTray::shownWindowSaysWhyAfterTheWait()
+{
+    QTemporaryDir programs;
+    writeFile(programs.filePath("global.ini"), "[tray]\nStartHidden=0\n");
+    MessageBoxCatcher catcher;
+    QElapsedTimer clock;
+    clock.start();
+    hubrel::LauncherWindow form(programs.path(), 300ms);
+    QVERIFY(!form.startsHidden());
+    form.show();
+    QCOMPARE(catcher.count(), 0); // not before the wait
+    QTRY_COMPARE(catcher.count(), 1);
+    QVERIFY(clock.elapsed() >= 300);
+    QCOMPARE(catcher.boxes()[0].title, "Information");
+    QCOMPARE(catcher.boxes()[0].lines()[0], "Область уведомлений (трей) недоступна.");
+}
+
+void TestLauncherWithoutTray::hiddenWindowShowsAfterTheWaitAndClosingEnds()
+{
+    QTemporaryDir programs;
     const QString ini = programs.filePath("global.ini");
     writeFile(ini, "[tray]\nStartHidden=1\nStartWithWindows=0\n");
 
     MessageBoxCatcher catcher;
-    hubrel::LauncherWindow form(programs.path());
-    QVERIFY(!form.startsHidden());
-    QCOMPARE(catcher.count(), 1);
-    QCOMPARE(catcher.boxes()[0].title, "Information");
-    QCOMPARE(catcher.boxes()[0].lines()[0], "Область уведомлений (трей) недоступна.");
+    hubrel::LauncherWindow form(programs.path(), 0ms);
+    QVERIFY(form.startsHidden());
+    QTRY_VERIFY(form.isVisible());
+    QTRY_COMPARE(catcher.count(), 1);
 
     // Closing ends the event loop, and the settings are written first.
-    form.show();
     form.findChild<QCheckBox*>("startHiddenCheck")->setChecked(false);
     QTimer::singleShot(0, &form, [&form] { form.close(); });
     QCOMPARE(QApplication::exec(), 0);

@@ -98,8 +98,8 @@ void TestFullDisk::settingsOnAFullDisk()
 
     {
         std::optional<MessageBoxCatcher> startup(std::in_place); // no notification area here
-        hubrel::LauncherWindow hubrel(programs);
-        QCOMPARE(startup->count(), 1);
+        hubrel::LauncherWindow hubrel(programs, std::chrono::milliseconds(0));
+        QTRY_COMPARE(startup->count(), 1);
         startup.reset();
         MessageBoxCatcher closing;
         hubrel.close();

@@ -159,8 +159,8 @@ void TestUnprivilegedWrites::unwritableProgramFolderKeepsSettingsInTheUsersFolde
 
     {
         MessageBoxCatcher boxes; // the missing settings, and the missing notification area
-        hubrel::LauncherWindow hubrel(programs.path());
-        QCOMPARE(boxes.count(), 2);
+        hubrel::LauncherWindow hubrel(programs.path(), std::chrono::milliseconds(0));
+        QTRY_COMPARE(boxes.count(), 2);
         closeLauncher(hubrel);
         QCOMPARE(boxes.count(), 2); // nothing to report at close
     }
@@ -197,12 +197,13 @@ void TestUnprivilegedWrites::settingsBesideAReadOnlyInstallAreTheStartingSetting
             QVERIFY(nodra.close());
         }
         {
-            hubrel::LauncherWindow hubrel(programs.path());
+            hubrel::LauncherWindow hubrel(programs.path(), std::chrono::milliseconds(0));
             QVERIFY(control<QCheckBox>(&hubrel, "startHiddenCheck")->isChecked());
+            QTRY_VERIFY(hubrel.isVisible()); // no notification area to wait for
             closeLauncher(hubrel);
         }
         // No "settings not found"; only the launcher's word on the missing notification area.
-        QCOMPARE(boxes.count(), 1);
+        QTRY_COMPARE(boxes.count(), 1);
         QCOMPARE(boxes.boxes()[0].title, "Information");
     }
     const veltrane::IniFile written =
