@@ -14,8 +14,8 @@ PictureButton::PictureButton(QWidget* parent)
 void PictureButton::paintEvent(QPaintEvent*)
 {
     QStylePainter painter(this);
-    const QIcon::Mode mode = !isEnabled()  ? QIcon::Disabled
-                             : isDown()    ? QIcon::Active
+    const QIcon::Mode mode = !isEnabled()   ? QIcon::Disabled
+                             : isDown()     ? QIcon::Active
                              : underMouse() ? QIcon::Active
                                             : QIcon::Normal;
     // Drawn at the device pixel ratio of the screen, so a picture made for it stays sharp.

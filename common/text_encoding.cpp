@@ -22,7 +22,7 @@ constexpr std::array<char16_t, 64> cp1251High = {
     u'\u0451', u'\u2116', u'\u0454', u'\u00BB', u'\u0458', u'\u0405', u'\u0455', u'\u0457',
 };
 
-QString decodeWindows1251(const QByteArray& bytes)
+QString decodeWindows1251(QByteArrayView bytes)
 {
     QString text(bytes.size(), Qt::Uninitialized);
     QChar* out = text.data();
@@ -40,12 +40,26 @@ QString decodeWindows1251(const QByteArray& bytes)
 
 } // namespace
 
-QString decodeUserText(const QByteArray& bytes)
+QString decodeUserText(QByteArrayView bytes)
 {
     // Without ConvertInitialBom the decoder drops a leading byte-order mark.
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = utf8.decode(bytes);
     return utf8.hasError() ? decodeWindows1251(bytes) : text;
+}
+
+UserTextEncoding userTextEncoding(QByteArrayView bytes)
+{
+    return bytes.isValidUtf8() ? UserTextEncoding::Utf8 : UserTextEncoding::Windows1251;
+}
+
+QString decodeUserTextPart(QByteArrayView bytes, UserTextEncoding encoding)
+{
+    if (encoding == UserTextEncoding::Windows1251)
+        return decodeWindows1251(bytes);
+    QStringDecoder utf8(QStringDecoder::Utf8,
+                        QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    return utf8.decode(bytes);
 }
 
 QByteArray encodeSystemText(const QString& text)

@@ -4,6 +4,7 @@
 #include "catalogue.h"
 
 #include "common/arithmetic.h"
+#include "common/text_encoding.h"
 
 #include <QByteArray>
 
@@ -12,14 +13,25 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const ludvar::Catalogue catalogue = ludvar::Catalogue::fromBytes(
-        QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
-    const QStringList names = catalogue.names();
-    if (names.size() != catalogue.lines().size())
-        std::abort(); // the drop-down and the lines must correspond one to one
-    for (qsizetype i = 0; i < catalogue.lines().size(); ++i) {
-        const QString& line = catalogue.lines()[i];
-        if (line.contains(u'\r') || line.contains(u'\n') || line.contains(QChar(0)))
+    const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
+    const ludvar::Catalogue catalogue = ludvar::Catalogue::fromBytes(bytes);
+    // The lines decoded one at a time are the lines of the whole text decoded at once.
+    const qsizetype nul = bytes.indexOf('\0');
+    QString text = veltrane::decodeUserText(nul < 0 ? bytes : bytes.left(nul));
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+    QStringList expected;
+    if (!text.isEmpty()) {
+        if (text.endsWith(u'\n'))
+            text.chop(1);
+        expected = text.split(u'\n');
+    }
+    if (expected.size() != catalogue.size())
+        std::abort();
+    for (qsizetype i = 0; i < catalogue.size(); ++i) {
+        const QString line = catalogue.line(i);
+        if (line != expected[i])
+            std::abort();
+        if (!line.startsWith(catalogue.name(i))) // the drop-down shows the line's own name
             std::abort();
         try {
             catalogue.ratedSpl(i);

@@ -2,11 +2,12 @@
 
 #include "common/arithmetic.h"
 #include "common/numbers.h"
-#include "common/text_encoding.h"
 
 #include <QFile>
 
 namespace ludvar {
+
+using veltrane::UserTextEncoding;
 
 std::optional<Catalogue> Catalogue::load(const QString& path)
 {
@@ -21,52 +22,54 @@ std::optional<Catalogue> Catalogue::load(const QString& path)
 
 Catalogue Catalogue::fromBytes(const QByteArray& bytes)
 {
+    Catalogue catalogue;
     const qsizetype nul = bytes.indexOf('\0');
-    return Catalogue(splitLines(veltrane::decodeUserText(nul < 0 ? bytes : bytes.left(nul))));
-}
+    catalogue.bytes_ = nul < 0 ? bytes : bytes.left(nul);
+    catalogue.encoding_ = veltrane::userTextEncoding(catalogue.bytes_);
 
-QStringList Catalogue::splitLines(const QString& text)
-{
-    QStringList lines;
+    // CR and LF are single bytes in both encodings, never part of another character.
+    const char* data = catalogue.bytes_.constData();
+    const qsizetype size = catalogue.bytes_.size();
     qsizetype start = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] != u'\r' && text[i] != u'\n')
+    if (catalogue.encoding_ == UserTextEncoding::Utf8 &&
+        catalogue.bytes_.startsWith("\xEF\xBB\xBF"))
+        start = 3; // the byte-order mark
+    for (qsizetype i = start; i < size; ++i) {
+        if (data[i] != '\r' && data[i] != '\n')
             continue;
-        lines.append(text.mid(start, i - start));
-        if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+        catalogue.lines_.append({start, i - start});
+        if (data[i] == '\r' && i + 1 < size && data[i + 1] == '\n')
             ++i;
         start = i + 1;
     }
-    if (start < text.size())
-        lines.append(text.mid(start));
-    return lines;
+    if (start < size)
+        catalogue.lines_.append({start, size - start});
+    return catalogue;
 }
 
-QString Catalogue::nameOf(const QString& line)
+QString Catalogue::line(qsizetype index) const
+{
+    const Line& line = lines_[index];
+    return veltrane::decodeUserTextPart(QByteArrayView(bytes_).sliced(line.start, line.length),
+                                        encoding_);
+}
+
+QString Catalogue::nameOf(QStringView line)
 {
     const qsizetype semicolon = line.indexOf(u';');
-    return semicolon < 0 ? QString() : line.left(semicolon);
+    return semicolon < 0 ? QString() : line.left(semicolon).toString();
 }
 
-QString Catalogue::valueTextOf(const QString& line)
+QString Catalogue::valueTextOf(QStringView line)
 {
-    return line.mid(line.indexOf(u';') + 1);
-}
-
-QStringList Catalogue::names() const
-{
-    QStringList names;
-    names.reserve(lines_.size());
-    for (const QString& line : lines_)
-        names.append(nameOf(line));
-    return names;
+    return line.sliced(line.indexOf(u';') + 1).toString();
 }
 
 std::int32_t Catalogue::ratedSpl(qsizetype index) const
 {
     if (index < 0 || index >= lines_.size())
         throw veltrane::CalculationFailure("no catalogue line for the selection");
-    return veltrane::readIntegerText(valueTextOf(lines_[index]));
+    return veltrane::readIntegerText(valueTextOf(line(index)));
 }
 
 } // namespace ludvar

@@ -7,14 +7,44 @@
 #include "common/message_boxes.h"
 #include "common/window_basics.h"
 
+#include <QAbstractListModel>
 #include <QCloseEvent>
 #include <QDir>
+#include <QListView>
 #include <QLocale>
-#include <QStringListModel>
 
 namespace ludvar {
 
 using namespace veltrane;
+
+// The catalogue as the drop-down's list: one row a line, showing its name. The names are made
+// only for the rows the drop-down shows, so a long catalogue opens at once.
+class CatalogueModel final : public QAbstractListModel {
+public:
+    using QAbstractListModel::QAbstractListModel;
+
+    const Catalogue& catalogue() const { return catalogue_; }
+    void setCatalogue(Catalogue catalogue)
+    {
+        beginResetModel();
+        catalogue_ = std::move(catalogue);
+        endResetModel();
+    }
+
+    int rowCount(const QModelIndex& parent = {}) const override
+    {
+        return parent.isValid() ? 0 : int(catalogue_.size());
+    }
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole))
+            return {};
+        return catalogue_.name(index.row());
+    }
+
+private:
+    Catalogue catalogue_;
+};
 
 SoundPressureWindow::SoundPressureWindow(const QString& programDirectory, QWidget* parent)
     : QWidget(parent)
@@ -27,6 +57,11 @@ SoundPressureWindow::SoundPressureWindow(const QString& programDirectory, QWidge
     ui_->roomPicture->setPixmap(
         QPixmap::fromImage(loadJpeg(QStringLiteral(":/pictures/ludvar/room.jpg"))));
 
+    catalogue_ = new CatalogueModel(ui_->catalogueCombo);
+    ui_->catalogueCombo->setModel(catalogue_);
+    // Every row is one line of text: the list need not measure each of a long catalogue's.
+    if (auto* list = qobject_cast<QListView*>(ui_->catalogueCombo->view()))
+        list->setUniformItemSizes(true);
     showRowsWhenDropped(ui_->catalogueCombo);
     makeResultLabel(ui_->splCaptionLabel);
     makeResultLabel(ui_->splResultLabel);
@@ -93,8 +128,8 @@ void SoundPressureWindow::calculate()
                            ui_->activeSplSpin->value(),
                            ui_->catalogueCombo->currentIndex()};
     try {
-        setAutoSizedText(ui_->splResultLabel,
-                         calculateSpl(inputs, catalogue_, NumberFormat::fromLocale(QLocale())));
+        setAutoSizedText(ui_->splResultLabel, calculateSpl(inputs, catalogue_->catalogue(),
+                                                           NumberFormat::fromLocale(QLocale())));
     } catch (const CalculationFailure&) {
         errorBox(this, inputErrorText());
     }
@@ -134,10 +169,8 @@ void SoundPressureWindow::loadCatalogue()
         ui_->catalogueCombo->hide();
         return;
     }
-    catalogue_ = *loaded;
-    // A list model fills the drop-down in one step, fast even for a very long catalogue.
-    ui_->catalogueCombo->setModel(new QStringListModel(catalogue_.names(), ui_->catalogueCombo));
-    ui_->catalogueCombo->setCurrentIndex(catalogue_.lines().isEmpty() ? -1 : 0);
+    catalogue_->setCatalogue(*loaded);
+    ui_->catalogueCombo->setCurrentIndex(loaded->isEmpty() ? -1 : 0);
 }
 
 void SoundPressureWindow::showEvent(QShowEvent* event)
@@ -149,7 +182,7 @@ void SoundPressureWindow::showEvent(QShowEvent* event)
 
 void SoundPressureWindow::closeEvent(QCloseEvent* event)
 {
-    catalogue_ = Catalogue();
+    catalogue_->setCatalogue(Catalogue());
     QWidget::closeEvent(event);
 }
 

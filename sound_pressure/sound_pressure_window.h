@@ -15,6 +15,8 @@
 
 namespace ludvar {
 
+class CatalogueModel;
+
 namespace Ui {
 class SoundPressureWindow;
 }
@@ -44,7 +46,7 @@ private:
 
     std::unique_ptr<Ui::SoundPressureWindow> ui_;
     QString programDirectory_;
-    Catalogue catalogue_;
+    CatalogueModel* catalogue_ = nullptr; // the drop-down's list, owned by it
     bool shown_ = false;
 };
 

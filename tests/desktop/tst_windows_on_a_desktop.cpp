@@ -39,12 +39,10 @@ void TestWindowsOnADesktop::centredWithTheirFrame_data()
     QTest::newRow("ludvar") << CreateWindow([](const QString& programs) {
         return std::make_unique<ludvar::SoundPressureWindow>(programs);
     });
-    QTest::newRow("ambisk") << CreateWindow([](const QString&) {
-        return std::make_unique<ambisk::SurroundWindow>();
-    });
-    QTest::newRow("fanlo") << CreateWindow([](const QString&) {
-        return std::make_unique<fanlo::DispersionWindow>();
-    });
+    QTest::newRow("ambisk") << CreateWindow(
+        [](const QString&) { return std::make_unique<ambisk::SurroundWindow>(); });
+    QTest::newRow("fanlo") << CreateWindow(
+        [](const QString&) { return std::make_unique<fanlo::DispersionWindow>(); });
 }
 
 void TestWindowsOnADesktop::centredWithTheirFrame()

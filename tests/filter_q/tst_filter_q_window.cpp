@@ -17,10 +17,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPainter>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTemporaryDir>
-#include <QPainter>
 #include <QTest>
 #include <QToolButton>
 #include <QTranslator>

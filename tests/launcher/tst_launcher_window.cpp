@@ -131,7 +131,8 @@ private:
 
 void TestLauncherWindow::initTestCase()
 {
-    QVERIFY2(QSystemTrayIcon::isSystemTrayAvailable(), "run this test in desktop_session.sh --tray");
+    QVERIFY2(QSystemTrayIcon::isSystemTrayAvailable(),
+             "run this test in desktop_session.sh --tray");
 }
 
 void TestLauncherWindow::init()

@@ -8,6 +8,26 @@
 
 using ludvar::Catalogue;
 
+namespace {
+
+QStringList linesOf(const Catalogue& catalogue)
+{
+    QStringList lines;
+    for (qsizetype i = 0; i < catalogue.size(); ++i)
+        lines.append(catalogue.line(i));
+    return lines;
+}
+
+QStringList namesOf(const Catalogue& catalogue)
+{
+    QStringList names;
+    for (qsizetype i = 0; i < catalogue.size(); ++i)
+        names.append(catalogue.name(i));
+    return names;
+}
+
+} // namespace
+
 class TestCatalogue final : public QObject {
     Q_OBJECT
 
@@ -45,7 +65,7 @@ void TestCatalogue::splitLines()
 {
     QFETCH(QString, text);
     QFETCH(QStringList, lines);
-    QCOMPARE(Catalogue::splitLines(text), lines);
+    QCOMPARE(linesOf(Catalogue::fromBytes(text.toUtf8())), lines);
 }
 
 void TestCatalogue::nameAndValueText_data()
@@ -106,12 +126,12 @@ void TestCatalogue::bytes()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QStringList, names);
-    QCOMPARE(Catalogue::fromBytes(bytes).names(), names);
+    QCOMPARE(namesOf(Catalogue::fromBytes(bytes)), names);
 }
 
 void TestCatalogue::ratedSpl()
 {
-    const Catalogue catalogue({"A;100", "", "B;95", "X;1;2", "$76"});
+    const Catalogue catalogue = Catalogue::fromBytes("A;100\n\nB;95\nX;1;2\n$76");
     QCOMPARE(catalogue.ratedSpl(0), 100);
     QCOMPARE(catalogue.ratedSpl(2), 95);
     QCOMPARE(catalogue.ratedSpl(4), 118); // no semicolon: the whole line is the value text
@@ -132,8 +152,8 @@ void TestCatalogue::loadsRealFiles()
     file.close();
     const auto loaded = Catalogue::load(file.fileName());
     QVERIFY(loaded);
-    QCOMPARE(loaded->lines(), (QStringList{"A;100", "", "B;95"}));
-    QCOMPARE(loaded->names(), (QStringList{"A", "", "B"}));
+    QCOMPARE(linesOf(*loaded), (QStringList{"A;100", "", "B;95"}));
+    QCOMPARE(namesOf(*loaded), (QStringList{"A", "", "B"}));
 }
 
 QTEST_GUILESS_MAIN(TestCatalogue)

@@ -415,7 +415,7 @@ void TestSoundPressureWindow::bigAndBrokenCataloguesLoad_data()
     for (char& byte : binary)
         byte = char(random.bounded(1, 256)); // no NUL, so the whole file is read
     QTest::newRow("random binary bytes")
-        << binary << ludvar::Catalogue::fromBytes(binary).lines().size() << 0 << "";
+        << binary << ludvar::Catalogue::fromBytes(binary).size() << 0 << "";
 
     QByteArray longLine = "Длинная;" + QByteArray(1024 * 1024, '7');
     QTest::newRow("a 1 MB line") << longLine << 1 << 0 << "";

@@ -102,10 +102,12 @@ void TestSpl::calculate()
 
     const SplInputs inputs{mode, distance, sensitivity, power, activeSpl, index};
     if (result.isEmpty())
-        QVERIFY_THROWS_EXCEPTION(CalculationFailure,
-                                 calculateSpl(inputs, Catalogue(catalogue), comma));
+        QVERIFY_THROWS_EXCEPTION(
+            CalculationFailure,
+            calculateSpl(inputs, Catalogue::fromBytes(catalogue.join(u'\n').toUtf8()), comma));
     else
-        QCOMPARE(calculateSpl(inputs, Catalogue(catalogue), comma), result);
+        QCOMPARE(calculateSpl(inputs, Catalogue::fromBytes(catalogue.join(u'\n').toUtf8()), comma),
+                 result);
 }
 
 QTEST_GUILESS_MAIN(TestSpl)
