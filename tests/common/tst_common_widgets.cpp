@@ -58,6 +58,8 @@ private Q_SLOTS:
 
     void spinFieldTyping_data();
     void spinFieldTyping();
+    void spinFieldEditingKeys_data();
+    void spinFieldEditingKeys();
     void spinFieldClampsWhenTheFocusLeaves_data();
     void spinFieldClampsWhenTheFocusLeaves();
     void spinFieldReadsWithoutClamping_data();
@@ -118,6 +120,33 @@ void TestCommonWidgets::spinFieldTyping()
     QSignalSpy beeps(f.spin, &SpinField::inputRejected);
     QTest::keyClick(f.spin, Qt::Key_End);
     typeText(f.spin, typed);
+    QCOMPARE(f.text(), text);
+    QCOMPARE(beeps.count(), rejected);
+}
+
+void TestCommonWidgets::spinFieldEditingKeys_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("cursor"); // where the cursor stands in "91" first
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("rejected");
+
+    QTest::newRow("Backspace") << int(Qt::Key_Backspace) << 2 << "9" << 0;
+    QTest::newRow("Delete") << int(Qt::Key_Delete) << 0 << "1" << 0;
+    QTest::newRow("Enter beeps and changes nothing") << int(Qt::Key_Return) << 2 << "91" << 1;
+    QTest::newRow("keypad Enter too") << int(Qt::Key_Enter) << 2 << "91" << 1;
+}
+
+void TestCommonWidgets::spinFieldEditingKeys()
+{
+    QFETCH(int, key);
+    QFETCH(int, cursor);
+    QFETCH(QString, text);
+    QFETCH(int, rejected);
+    SpinFixture f;
+    QSignalSpy beeps(f.spin, &SpinField::inputRejected);
+    f.spin->findChild<QLineEdit*>()->setCursorPosition(cursor);
+    QTest::keyClick(f.spin, Qt::Key(key));
     QCOMPARE(f.text(), text);
     QCOMPARE(beeps.count(), rejected);
 }

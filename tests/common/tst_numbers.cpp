@@ -314,6 +314,9 @@ void TestNumbers::groupedTwoDecimalText_data()
     QTest::newRow("18 digits first, then hundredths") << 2.675L << russian << "2,68";
     QTest::newRow("rounding carries into the thousands") << 999.999L << russian << "1\u00A0000,00";
     QTest::newRow("thousands grouped") << 1000.0L << russian << "1\u00A0000,00";
+    QTest::newRow("three digits, no separator in front") << 120.0L << russian << "120,00";
+    QTest::newRow("six digits, one separator") << 123456.0L << russian << "123\u00A0456,00";
+    QTest::newRow("negative six digits") << -123456.0L << russian << "-123\u00A0456,00";
     QTest::newRow("millions grouped") << 1234567.891L << russian << "1\u00A0234\u00A0567,89";
     QTest::newRow("negative grouped") << -1234.5L << russian << "-1\u00A0234,50";
     QTest::newRow("no group separator") << 1234567.0L << ungrouped << "1234567,00";

@@ -98,8 +98,8 @@ void TestFilterQ::wrongFrequencies_data()
 
     QTest::newRow("empty centre") << ""
                                   << "1200" << 1000;
-    QTest::newRow("empty upper") << "1000"
-                                 << "" << 1000;
+    QTest::newRow("new centre with an empty upper") << "2000"
+                                                    << "" << 1000;
     QTest::newRow("blanks only") << "   "
                                  << "1200" << 1000;
     QTest::newRow("letters") << "тысяча"
