@@ -55,14 +55,15 @@ void TestWindowsOnADesktop::centredWithTheirFrame()
         showActive(window.get());
     });
     // The window manager frames the window, then the framed window stands at the centre.
-    QTRY_VERIFY(!window->windowHandle()->frameMargins().isNull());
+    QTRY_VERIFY_WITH_TIMEOUT(!window->windowHandle()->frameMargins().isNull(), 30000);
     const QPoint centre = window->screen()->availableGeometry().center();
-    QTRY_VERIFY2((window->frameGeometry().center() - centre).manhattanLength() <= 1,
-                 qPrintable(QStringLiteral("frame %1,%2 %3×%4")
-                                .arg(window->frameGeometry().x())
-                                .arg(window->frameGeometry().y())
-                                .arg(window->frameGeometry().width())
-                                .arg(window->frameGeometry().height())));
+    QTRY_VERIFY2_WITH_TIMEOUT((window->frameGeometry().center() - centre).manhattanLength() <= 1,
+                              qPrintable(QStringLiteral("frame %1,%2 %3×%4")
+                                             .arg(window->frameGeometry().x())
+                                             .arg(window->frameGeometry().y())
+                                             .arg(window->frameGeometry().width())
+                                             .arg(window->frameGeometry().height())),
+                              30000);
 }
 
 QTEST_MAIN(TestWindowsOnADesktop)

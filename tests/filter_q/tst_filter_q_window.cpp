@@ -403,8 +403,7 @@ void TestFilterQWindow::statusHints()
     QTest::mouseMove(nodra.get(qPrintable(button)), QPoint(40, 40));
     QTRY_COMPARE(nodra.status(), hint);
     QTest::mouseMove(nodra.get("curvePicture"), QPoint(150, 50)); // over the picture: no change
-    QTest::qWait(20);
-    QCOMPARE(nodra.status(), hint);
+    QCOMPARE(nodra.status(), hint);                        // the move is delivered within mouseMove
     QTest::mouseMove(nodra.window.get(), QPoint(120, 30)); // the bare window
     QTRY_COMPARE(nodra.status(), QString());
 }

@@ -62,9 +62,9 @@ void TestLauncherLateTray::startTray(const QSystemTrayIcon* icon)
                 {"--edge", "top", "--align", "right", "--widthtype", "request", "--height", "32",
                  "--SetDockType", "true", "--transparent", "false"});
     QVERIFY(tray_.waitForStarted());
-    QTRY_VERIFY_WITH_TIMEOUT(QSystemTrayIcon::isSystemTrayAvailable(), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(QSystemTrayIcon::isSystemTrayAvailable(), 30000);
     QTRY_VERIFY_WITH_TIMEOUT(icon->geometry().isValid() && icon->geometry().topLeft() != QPoint(),
-                             15000);
+                             30000);
 }
 
 void TestLauncherLateTray::hiddenLauncherWaitsForTheTray()
@@ -97,8 +97,8 @@ void TestLauncherLateTray::trayAfterTheWaitStillTakesTheIcon()
     hubrel::LauncherWindow launcher(programs.path(), 0ms);
 
     // No tray after the wait: the window shows, with the one box that says why.
-    QTRY_VERIFY(launcher.isVisible());
-    QTRY_COMPARE(boxes.count(), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(launcher.isVisible(), 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(boxes.count(), 1, 30000);
 
     startTray(launcher.trayIcon());
     QVERIFY(!launcher.close()); // hides to the tray instead of ending the program

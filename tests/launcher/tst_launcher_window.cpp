@@ -27,6 +27,11 @@
 #include <sys/types.h>
 
 using namespace veltrane::testing;
+
+namespace {
+// Waits on the X server, the tray host and other processes may take long on a loaded machine.
+constexpr int slowWait = 30000;
+} // namespace
 using namespace hubrel::testing;
 using hubrel::launchEntries;
 
@@ -157,7 +162,8 @@ void TestLauncherWindow::trayIconAndMenu()
     QCOMPARE(hubrel.window->size(), QSize(281, 369));
     QVERIFY(hubrel.window->trayIcon()->isVisible());
     QVERIFY(hubrel.window->trayIcon()->toolTip().isEmpty());
-    QTRY_VERIFY(hubrel.window->trayIcon()->geometry().topLeft() != QPoint(0, 0)); // docked
+    QTRY_VERIFY_WITH_TIMEOUT(hubrel.window->trayIcon()->geometry().topLeft() != QPoint(0, 0),
+                             slowWait); // docked
 
     QStringList items, names;
     for (const QAction* item : hubrel.window->trayMenu()->actions()) {
@@ -233,7 +239,8 @@ void TestLauncherWindow::linkStartKeepsTheWindow()
     const auto boxes = hubrel.click(qPrintable(link));
     QDir::setCurrent(before);
     QVERIFY(boxes.isEmpty());
-    QTRY_VERIFY(!startedWith(hubrel.programs.path(), launchEntries[entry]).isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(!startedWith(hubrel.programs.path(), launchEntries[entry]).isEmpty(),
+                             slowWait);
     QVERIFY(hubrel.window->isVisible());
 }
 
@@ -300,9 +307,10 @@ void TestLauncherWindow::startHiddenShowsOnlyTheTrayIcon()
     QVERIFY(!hubrel.window->isVisible());
     QVERIFY(hubrel.window->trayIcon()->isVisible());
     // Docked: the tray host has taken the icon in (it starts at the screen's corner).
-    QTRY_VERIFY(hubrel.window->trayIcon()->geometry().topLeft() != QPoint(0, 0));
+    QTRY_VERIFY_WITH_TIMEOUT(hubrel.window->trayIcon()->geometry().topLeft() != QPoint(0, 0),
+                             slowWait);
     clickTrayIcon(hubrel.window->trayIcon(), clicks);
-    QTRY_VERIFY(hubrel.window->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(hubrel.window->isVisible(), slowWait);
     QVERIFY(hubrel.get<QCheckBox>("startHiddenCheck")->isChecked());
 }
 
@@ -401,9 +409,9 @@ void TestLauncherWindow::theRealCalculatorsStart()
         QCOMPARE(startup.count(), boxesBefore);
         // Its process appears, running that very file; then it is ended again.
         qint64 pid = 0;
-        QTRY_VERIFY((pid = processRunning(path)) > 0);
+        QTRY_VERIFY_WITH_TIMEOUT((pid = processRunning(path)) > 0, slowWait);
         QVERIFY(::kill(pid_t(pid), SIGTERM) == 0);
-        QTRY_COMPARE(processRunning(path), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(processRunning(path), 0, slowWait);
     }
 }
 

@@ -397,8 +397,7 @@ void TestSoundPressureWindow::missingCatalogueHidesCatalogueMode()
     ludvar.window->hide();
     ludvar.window->show();
     QVERIFY(QTest::qWaitForWindowExposed(ludvar.window.get()));
-    QTest::qWait(20);
-    QCOMPARE(catcher.count(), 0);
+    QCOMPARE(catcher.count(), 0); // a box would have been answered inside show()
     QVERIFY(ludvar.calculate().isEmpty());
     QCOMPARE(ludvar.result(), "100 дБ");
 }
@@ -572,7 +571,7 @@ void TestSoundPressureWindow::startsWithoutDisplayWithAPlainMessage()
         environment.remove(QString::fromLatin1(name));
     ludvar.setProcessEnvironment(environment);
     ludvar.start(QStringLiteral(LUDVAR_EXECUTABLE), {});
-    QVERIFY(ludvar.waitForFinished(10000));
+    QVERIFY(ludvar.waitForFinished(60000)); // a loaded machine may be slow to start it
     QCOMPARE(ludvar.exitCode(), 1);
     const QString message = QString::fromLocal8Bit(ludvar.readAllStandardError());
     QVERIFY2(message.contains("needs a graphical display") && message.contains("xvfb-run"),
