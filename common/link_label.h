@@ -5,7 +5,8 @@
 namespace veltrane {
 
 // A label that acts as a link: blue, bold, underlined (help links "[?]" are not), a hand
-// cursor, clicked by the mouse.
+// cursor, clicked by the mouse. A click does not take the focus; Tab gives it (with a focus
+// frame), and Space or Return then press it.
 class LinkLabel final : public QLabel {
     Q_OBJECT
     Q_PROPERTY(bool underlined READ underlined WRITE setUnderlined)
@@ -21,6 +22,8 @@ Q_SIGNALS:
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 };
 
 } // namespace veltrane

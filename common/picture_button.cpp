@@ -1,5 +1,6 @@
 #include "picture_button.h"
 
+#include <QStyleOptionFocusRect>
 #include <QStyleOptionToolButton>
 #include <QStylePainter>
 
@@ -26,6 +27,12 @@ void PictureButton::paintEvent(QPaintEvent*)
     initStyleOption(&option);
     if (option.state & (QStyle::State_MouseOver | QStyle::State_Sunken))
         painter.drawPrimitive(QStyle::PE_PanelButtonTool, option);
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = rect().adjusted(2, 2, -2, -2);
+        painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    }
 }
 
 } // namespace veltrane

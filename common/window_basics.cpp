@@ -1,5 +1,7 @@
 #include "window_basics.h"
 
+#include "accessibility.h"
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
@@ -75,6 +77,8 @@ public:
 
 void setUpWindow(QWidget* window, QSize clientSize)
 {
+    installAccessibility();
+    markMainWindow(window);
     window->setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                            Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowCloseButtonHint);

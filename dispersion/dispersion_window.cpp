@@ -2,6 +2,7 @@
 
 #include "ui_dispersion_window.h"
 
+#include "common/accessibility.h"
 #include "common/arithmetic.h"
 #include "common/jpeg_image.h"
 #include "common/message_boxes.h"
@@ -31,6 +32,8 @@ DispersionWindow::DispersionWindow(QWidget* parent)
     ui_->roomPicture->setPixmap(
         QPixmap::fromImage(loadJpeg(QStringLiteral(":/pictures/fanlo/room.jpg"))));
     makeResultLabel(ui_->angleResultLabel);
+    markDecorative(ui_->roomPicture);
+    reachableByKeyboard(ui_->calculateButton);
 
     const QString decimal = NumberFormat::fromLocale(QLocale()).decimal;
     ui_->lengthEdit->setText(u'6' + decimal + u'7');

@@ -2,6 +2,7 @@
 
 #include "ui_filter_q_window.h"
 
+#include "common/accessibility.h"
 #include "common/arithmetic.h"
 #include "common/message_boxes.h"
 #include "common/settings_location.h"
@@ -119,7 +120,9 @@ FilterQWindow::FilterQWindow(const QString& programDirectory, QWidget* parent)
         button->setIcon(
             QIcon(QStringLiteral(":/pictures/nodra/%1.png").arg(QLatin1String(picture))));
         button->installEventFilter(this);
+        reachableByKeyboard(button);
     }
+    markDecorative(ui_->curvePicture);
     ui_->statusBar->showMessage(QStringLiteral("Нажмите Ctrl+I для доп. информации"));
     ui_->centreEdit->installEventFilter(this);
     ui_->upperEdit->installEventFilter(this);

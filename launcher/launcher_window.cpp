@@ -4,6 +4,7 @@
 
 #include "autostart.h"
 
+#include "common/accessibility.h"
 #include "common/link_label.h"
 #include "common/message_boxes.h"
 #include "common/settings_location.h"
@@ -76,6 +77,9 @@ LauncherWindow::LauncherWindow(const QString& programDirectory, std::chrono::mil
     ui_->soundPressurePicture->setPixmap(picture(QStringLiteral("sound_pressure.png")));
     ui_->dispersionPicture->setPixmap(picture(QStringLiteral("dispersion.png")));
     ui_->surroundPicture->setPixmap(picture(QStringLiteral("surround.png")));
+    for (QLabel* decoration : {ui_->filterQPicture, ui_->soundPressurePicture,
+                               ui_->dispersionPicture, ui_->surroundPicture})
+        markDecorative(decoration);
     QApplication::setQuitOnLastWindowClosed(false);
 
     // The menu and the links in the order of the launch table.

@@ -2,6 +2,7 @@
 
 #include "ui_sound_pressure_window.h"
 
+#include "common/accessibility.h"
 #include "common/arithmetic.h"
 #include "common/jpeg_image.h"
 #include "common/message_boxes.h"
@@ -63,6 +64,13 @@ SoundPressureWindow::SoundPressureWindow(const QString& programDirectory, QWidge
     if (auto* list = qobject_cast<QListView*>(ui_->catalogueCombo->view()))
         list->setUniformItemSizes(true);
     showRowsWhenDropped(ui_->catalogueCombo);
+    // On Linux a reader names a drop-down by the label tied to it (its own name is the current
+    // item); its caption here is the radio button above it, so an unshown label carries the text.
+    auto* catalogueCaption = new QLabel(ui_->catalogueCombo->accessibleName(), ui_->inputGroup);
+    catalogueCaption->setBuddy(ui_->catalogueCombo);
+    catalogueCaption->hide();
+    markDecorative(ui_->roomPicture);
+    reachableByKeyboard(ui_->calculateButton);
     makeResultLabel(ui_->splCaptionLabel);
     makeResultLabel(ui_->splResultLabel);
 

@@ -2,6 +2,7 @@
 
 #include "ui_surround_window.h"
 
+#include "common/accessibility.h"
 #include "common/arithmetic.h"
 #include "common/jpeg_image.h"
 #include "common/message_boxes.h"
@@ -41,6 +42,13 @@ SurroundWindow::SurroundWindow(QWidget* parent)
     for (QLabel* result :
          {ui_->countResultLabel, ui_->spacingResultLabel, ui_->maximumDistanceResultLabel})
         makeResultLabel(result);
+    markDecorative(ui_->wallPicture);
+    markDecorative(ui_->ceilingPicture);
+    reachableByKeyboard(ui_->switchViewButton);
+    reachableByKeyboard(ui_->calculateButton);
+    // The slider is read as the angle shown beside it, not as its step.
+    const auto angle = [](int position) { return angleText(position).value_or(QString()).toInt(); };
+    setSpokenValue(ui_->angleSlider, angle, angle(0), angle(int(angleSteps.size()) - 1));
 
     const QString decimal = NumberFormat::fromLocale(QLocale()).decimal;
     ui_->distanceEdit->setText(u'2' + decimal + u'1');

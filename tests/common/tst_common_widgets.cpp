@@ -244,7 +244,7 @@ void TestCommonWidgets::linkLabelLooksAndClicks()
     QVERIFY(link->font().underline());
     QCOMPARE(link->palette().color(QPalette::WindowText), QColor(Qt::blue));
     QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
-    QCOMPARE(link->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(link->focusPolicy(), Qt::TabFocus); // Tab reaches it, a click does not move the focus
 
     link->setUnderlined(false); // help links "[?]"
     QVERIFY(!link->font().underline());

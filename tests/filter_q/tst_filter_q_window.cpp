@@ -125,7 +125,8 @@ void TestFilterQWindow::controlsAndLayout()
     Nodra nodra;
     for (const char* name : {"calculateButton", "addButton", "clearButton", "saveButton"}) {
         auto* button = nodra.get<QToolButton>(name);
-        QCOMPARE(button->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(button->focusPolicy(),
+                 Qt::TabFocus); // Tab reaches it, a click does not move the focus
         QVERIFY(!button->icon().isNull());
         QVERIFY(!button->accessibleName().isEmpty()); // a picture alone says nothing to a reader
         // The 81 × 81 picture fills the button, pixel for pixel, over the white window.
@@ -135,7 +136,7 @@ void TestFilterQWindow::controlsAndLayout()
         QCOMPARE(button->grab().toImage().convertToFormat(QImage::Format_RGB32), expected);
     }
     for (const char* name : {"openFileCheck", "stayOnTopCheck"})
-        QVERIFY(!(nodra.get(name)->focusPolicy() & Qt::TabFocus));
+        QCOMPARE(nodra.get(name)->focusPolicy(), Qt::StrongFocus); // a click takes it, as Tab
 
     // The last 81-pixel button, like the 321-pixel curve, reaches one pixel past the window.
     const LayoutExceptions exceptions{{}, {"curvePicture", "saveButton"}, 1};
@@ -154,10 +155,6 @@ void TestFilterQWindow::fieldsTakeAtMostFiveCharacters()
     QCOMPARE(nodra.get<QLabel>("curvePicture")->pixmap().size(), QSize(321, 101));
     nodra.type("centreEdit", QStringLiteral("1234567"));
     QCOMPARE(nodra.get<QLineEdit>("centreEdit")->text(), "12345");
-    QTest::keyClick(nodra.get("centreEdit"), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), nodra.get("upperEdit"));
-    QTest::keyClick(nodra.get("upperEdit"), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), nodra.get("centreEdit"));
 }
 
 void TestFilterQWindow::enterCalculatesInEitherField_data()

@@ -186,11 +186,14 @@ void TestLauncherWindow::trayIconAndMenu()
     }
     hubrel.window->trayMenu()->hide();
 
-    // Tab goes from one check box to the other; the links are for the mouse.
+    // Tab goes from one check box to the other, then to the links.
     hubrel.get("startHiddenCheck")->setFocus();
     QTest::keyClick(hubrel.get("startHiddenCheck"), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), hubrel.get("autostartCheck"));
-    QCOMPARE(hubrel.get("filterQLink")->focusPolicy(), Qt::NoFocus);
+    QTest::keyClick(hubrel.get("autostartCheck"), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), hubrel.get("filterQLink"));
+    QCOMPARE(hubrel.get("filterQLink")->focusPolicy(),
+             Qt::TabFocus); // Tab reaches it, a click does not move the focus
 }
 
 void TestLauncherWindow::menuStartHidesTheWindow_data()

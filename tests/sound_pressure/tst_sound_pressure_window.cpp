@@ -151,7 +151,8 @@ void TestSoundPressureWindow::startState()
         QVERIFY(ludvar.get<QLabel>(red)->font().bold());
     }
     QVERIFY(qobject_cast<LinkLabel*>(ludvar.get("whatIsThisLink")));
-    QCOMPARE(ludvar.get<QPushButton>("calculateButton")->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(ludvar.get<QPushButton>("calculateButton")->focusPolicy(),
+             Qt::TabFocus); // Tab reaches it, a click does not move the focus
     QVERIFY(ludvar.get<QPushButton>("calculateButton")->isFlat());
 
     // The picture is decoded and lies under the result and distance controls.
@@ -197,15 +198,18 @@ void TestSoundPressureWindow::tabOrderSkipsWhatCannotBeEdited_data()
     QTest::addColumn<QString>("mode");
     QTest::addColumn<QStringList>("order");
 
+    // The fields in the order of the form, then the link and the button.
     QTest::newRow("passive") << "passiveRadio"
                              << QStringList{"passiveRadio", "sensitivitySpin", "powerSpin",
-                                            "distanceEdit", "passiveRadio"};
+                                            "distanceEdit", "whatIsThisLink",  "calculateButton",
+                                            "passiveRadio"};
     QTest::newRow("active") << "activeRadio"
-                            << QStringList{"activeRadio", "activeSplSpin", "distanceEdit",
-                                           "activeRadio"};
+                            << QStringList{"activeRadio",    "activeSplSpin",   "distanceEdit",
+                                           "whatIsThisLink", "calculateButton", "activeRadio"};
     QTest::newRow("catalogue") << "catalogueRadio"
-                               << QStringList{"catalogueRadio", "catalogueCombo", "distanceEdit",
-                                              "catalogueRadio"};
+                               << QStringList{"catalogueRadio",  "catalogueCombo",
+                                              "distanceEdit",    "whatIsThisLink",
+                                              "calculateButton", "catalogueRadio"};
 }
 
 void TestSoundPressureWindow::tabOrderSkipsWhatCannotBeEdited()

@@ -1,0 +1,346 @@
+// Every window as a screen reader and a keyboard user meet it, through Qt's own accessibility
+// interface: what each control is called, what can be pressed, where Tab goes, and a calculation
+// done with keys alone.
+
+#include "dispersion_window.h"
+#include "filter_q_window.h"
+#include "launcher_window.h"
+#include "sound_pressure_window.h"
+#include "surround_window.h"
+
+#include "calculator_stand_ins.h"
+
+#include "support/files.h"
+#include "support/window_driver.h"
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QAccessibleValueInterface>
+#include <QApplication>
+#include <QLabel>
+#include <QSlider>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace veltrane::testing;
+using namespace std::chrono_literals;
+
+namespace {
+
+// A program's window over a program folder with its files in place, shown and active.
+class Program {
+public:
+    explicit Program(const QString& name)
+    {
+        const QString folder = programs_.path();
+        if (name == "ludvar") {
+            writeFile(programs_.filePath("speakers.db"), "Вега;118\n");
+            window_ = std::make_unique<ludvar::SoundPressureWindow>(folder);
+        } else if (name == "ambisk") {
+            window_ = std::make_unique<ambisk::SurroundWindow>();
+        } else if (name == "fanlo") {
+            window_ = std::make_unique<fanlo::DispersionWindow>();
+        } else if (name == "nodra") {
+            writeFile(programs_.filePath("config.ini"), "[config]\nStayOnTop=0\n");
+            window_ = std::make_unique<nodra::FilterQWindow>(folder);
+        } else {
+            hubrel::testing::placeAllStandIns(folder);
+            writeFile(programs_.filePath("global.ini"), "[tray]\nStartHidden=0\n");
+            window_ = std::make_unique<hubrel::LauncherWindow>(folder, 600s); // no tray here
+        }
+        const auto boxes = boxesOf([&] { showActive(window_.get()); });
+        if (!boxes.isEmpty())
+            qFatal("the %s window opened with a message box", qPrintable(name));
+    }
+
+    QWidget* window() const { return window_.get(); }
+    QWidget* get(const QString& name) const { return control(window_.get(), qPrintable(name)); }
+    QString folder() const { return programs_.path(); }
+    static QAccessibleInterface* accessible(QWidget* widget)
+    {
+        QAccessibleInterface* found = QAccessible::queryAccessibleInterface(widget);
+        if (!found)
+            qFatal("no accessible interface for %s", qPrintable(widget->objectName()));
+        return found;
+    }
+    // The name of the control that has the focus, or of the control whose part has it.
+    static QString focused()
+    {
+        QWidget* focus = QApplication::focusWidget();
+        while (focus && focus->objectName().isEmpty())
+            focus = focus->parentWidget();
+        return focus ? focus->objectName() : QString();
+    }
+
+private:
+    QTemporaryDir programs_;
+    std::unique_ptr<QWidget> window_;
+};
+
+} // namespace
+
+class TestAccessibility final : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+
+    void controlsAreNamed_data();
+    void controlsAreNamed();
+    void windowsAndPictures_data();
+    void windowsAndPictures();
+    void tabChain_data();
+    void tabChain();
+    void calculateWithKeysAlone_data();
+    void calculateWithKeysAlone();
+    void linksPressFromTheKeyboardAndTheReader();
+    void angleIsReadInDegrees();
+};
+
+void TestAccessibility::initTestCase()
+{
+    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+    QCoreApplication::setApplicationName(QStringLiteral("Veltrane"));
+}
+
+void TestAccessibility::controlsAreNamed_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("description"); // what a result is tied to; empty: none asked
+    QTest::addColumn<bool>("pressable");
+
+    const auto input = [](const char* program, const char* control, const char* name) {
+        QTest::addRow("%s %s", program, control) << program << control << name << "" << false;
+    };
+    const auto action = [](const char* program, const char* control, const char* name) {
+        QTest::addRow("%s %s", program, control) << program << control << name << "" << true;
+    };
+    const auto result = [](const char* program, const char* control, const char* text,
+                           const char* caption) {
+        QTest::addRow("%s %s", program, control) << program << control << text << caption << false;
+    };
+
+    input("ludvar", "sensitivitySpin", "Чувствительность");
+    input("ludvar", "powerSpin", "Мощность усилителя");
+    input("ludvar", "activeSplSpin", "Звуковое давление");
+    input("ludvar", "catalogueCombo", "Выбрать АС из списка");
+    input("ludvar", "distanceEdit", "Расстояние до слушателя");
+    action("ludvar", "whatIsThisLink", "Что это? Пояснение к исходным данным");
+    action("ludvar", "calculateButton", "Рассчитать");
+    result("ludvar", "splResultLabel", "??? дБ", "SPL =");
+
+    input("ambisk", "distanceEdit", "Определите расстояние до зоны равномерности");
+    input("ambisk", "angleSlider", "Определите угол раскрытия колонки в градусах");
+    input("ambisk", "widthEdit", "Определите ширину зоны покрытия");
+    action("ambisk", "wallWidthHelpLink", "Справка: ширина зоны покрытия");
+    action("ambisk", "wallDistanceHelpLink", "Справка: расстояние до зоны равномерности");
+    action("ambisk", "ceilingWidthHelpLink", "Справка: ширина зоны покрытия");
+    action("ambisk", "ceilingDistanceHelpLink", "Справка: расстояние до потолочных колонок");
+    action("ambisk", "switchViewButton", "Сменить вид");
+    action("ambisk", "calculateButton", "Рассчитать");
+    result("ambisk", "countResultLabel", "??", "Потребуется колонки(ок)");
+    result("ambisk", "spacingResultLabel", "???", "Расстояние между колонками");
+    result("ambisk", "maximumDistanceResultLabel", "???", "Макс. расстояние покрытия");
+
+    input("fanlo", "lengthEdit", "Длина зоны покрытия");
+    input("fanlo", "widthEdit", "Ширина зоны покрытия");
+    action("fanlo", "calculateButton", "Рассчитать");
+    result("fanlo", "angleResultLabel", "???", "Рекомендуемый угол раскрытия, градус(ов)");
+
+    input("nodra", "centreEdit", "Fцентр");
+    input("nodra", "upperEdit", "Fверх (-3 дБ)");
+    action("nodra", "calculateButton", "Рассчитать добротность фильтра");
+    action("nodra", "addButton", "Добавить значение в список");
+    action("nodra", "clearButton", "Очистить список");
+    action("nodra", "saveButton", "Сохранить список в файл");
+    action("nodra", "openFileCheck", "Открыть файл после сохранения");
+    action("nodra", "stayOnTopCheck", "Окно программы поверх всех окон");
+    result("nodra", "lowerResultLabel", "???", "Fнижн (-3 дБ)");
+    result("nodra", "qResultLabel", "???", "Добротность Q =");
+
+    action("hubrel", "filterQLink", "Запустить расчёт добротности фильтров эквалайзера");
+    action("hubrel", "soundPressureLink",
+           "Запустить расчёт звукового давления в точке прослушивания");
+    action("hubrel", "dispersionLink",
+           "Запустить расчёт рекомендуемого угла раскрытия для колонки");
+    action("hubrel", "surroundLink", "Запустить расчёт количества колонок для зоны покрытия");
+    action("hubrel", "startHiddenCheck", "Запускать свёрнутым в трей");
+    action("hubrel", "autostartCheck", "Добавить в автозагрузку");
+}
+
+void TestAccessibility::controlsAreNamed()
+{
+    QFETCH(QString, program);
+    QFETCH(QString, control);
+    QFETCH(QString, name);
+    QFETCH(QString, description);
+    QFETCH(bool, pressable);
+    const Program opened(program);
+    QAccessibleInterface* accessible = Program::accessible(opened.get(control));
+    if (accessible->role() == QAccessible::ComboBox) {
+        // On Linux a drop-down's name is its current item; readers say the label it is tied to.
+        QStringList labels;
+        for (const auto& [label, relation] : accessible->relations(QAccessible::Label))
+            labels.append(label->text(QAccessible::Name));
+        QVERIFY2(labels.contains(name), qPrintable(labels.join(", ")));
+    } else {
+        QCOMPARE(accessible->text(QAccessible::Name), name);
+    }
+    if (!description.isEmpty())
+        QCOMPARE(accessible->text(QAccessible::Description), description);
+    if (pressable) {
+        QAccessibleActionInterface* actions = accessible->actionInterface();
+        QVERIFY(actions);
+        const QStringList names = actions->actionNames();
+        QVERIFY2(names.contains(QAccessibleActionInterface::pressAction()) ||
+                     names.contains(QAccessibleActionInterface::toggleAction()),
+                 qPrintable(names.join(", ")));
+    }
+}
+
+void TestAccessibility::windowsAndPictures_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QStringList>("pictures");
+    QTest::newRow("ludvar") << "ludvar"
+                            << "Звуковое давление в точке" << QStringList{"roomPicture"};
+    QTest::newRow("ambisk") << "ambisk"
+                            << "Расчёт количества каналов окружения"
+                            << QStringList{"wallPicture", "ceilingPicture"};
+    QTest::newRow("fanlo") << "fanlo"
+                           << "Рекомендуемый угол раскрытия АС" << QStringList{"roomPicture"};
+    QTest::newRow("nodra") << "nodra"
+                           << "Расчёт добротности фильтра Q" << QStringList{"curvePicture"};
+    QTest::newRow("hubrel") << "hubrel"
+                            << "Veltrane"
+                            << QStringList{"filterQPicture", "soundPressurePicture",
+                                           "dispersionPicture", "surroundPicture"};
+}
+
+void TestAccessibility::windowsAndPictures()
+{
+    QFETCH(QString, program);
+    QFETCH(QString, title);
+    QFETCH(QStringList, pictures);
+    const Program opened(program);
+    QAccessibleInterface* window = Program::accessible(opened.window());
+    QCOMPARE(window->role(), QAccessible::Window);
+    QCOMPARE(window->text(QAccessible::Name), title);
+    for (const QString& picture : pictures)
+        QVERIFY2(Program::accessible(opened.get(picture))->state().invisible, qPrintable(picture));
+}
+
+void TestAccessibility::tabChain_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QStringList>("chain"); // from the first control round to it again
+
+    QTest::newRow("ludvar") << "ludvar"
+                            << QStringList{"passiveRadio", "sensitivitySpin", "powerSpin",
+                                           "distanceEdit", "whatIsThisLink",  "calculateButton",
+                                           "passiveRadio"};
+    QTest::newRow("ambisk") << "ambisk"
+                            << QStringList{
+                                   "distanceEdit",      "angleSlider",          "widthEdit",
+                                   "wallWidthHelpLink", "wallDistanceHelpLink", "switchViewButton",
+                                   "calculateButton",   "distanceEdit"};
+    QTest::newRow("fanlo") << "fanlo"
+                           << QStringList{"lengthEdit", "widthEdit", "calculateButton",
+                                          "lengthEdit"};
+    QTest::newRow("nodra") << "nodra"
+                           << QStringList{"centreEdit",    "upperEdit",      "calculateButton",
+                                          "addButton",     "clearButton",    "saveButton",
+                                          "openFileCheck", "stayOnTopCheck", "centreEdit"};
+    QTest::newRow("hubrel") << "hubrel"
+                            << QStringList{"startHiddenCheck",  "autostartCheck", "filterQLink",
+                                           "soundPressureLink", "dispersionLink", "surroundLink",
+                                           "startHiddenCheck"};
+}
+
+void TestAccessibility::tabChain()
+{
+    QFETCH(QString, program);
+    QFETCH(QStringList, chain);
+    const Program opened(program);
+    opened.get(chain.front())->setFocus();
+    QStringList visited{Program::focused()};
+    for (qsizetype i = 1; i < chain.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited.append(Program::focused());
+    }
+    QCOMPARE(visited, chain);
+}
+
+void TestAccessibility::calculateWithKeysAlone_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("ludvar") << "ludvar"
+                            << "splResultLabel"
+                            << "100 дБ";
+    QTest::newRow("ambisk") << "ambisk"
+                            << "spacingResultLabel"
+                            << "2,94";
+    QTest::newRow("fanlo") << "fanlo"
+                           << "angleResultLabel"
+                           << "80";
+}
+
+void TestAccessibility::calculateWithKeysAlone()
+{
+    QFETCH(QString, program);
+    QFETCH(QString, result);
+    QFETCH(QString, text);
+    const Program opened(program);
+    QWidget* button = opened.get("calculateButton");
+    for (int presses = 0; presses < 20 && QApplication::focusWidget() != button; ++presses)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), button);
+    QVERIFY(boxesOf([&] { QTest::keyClick(button, Qt::Key_Space); }).isEmpty());
+    QCOMPARE(qobject_cast<QLabel*>(opened.get(result))->text(), text);
+}
+
+void TestAccessibility::linksPressFromTheKeyboardAndTheReader()
+{
+    {
+        const Program hubrel("hubrel");
+        QWidget* link = hubrel.get("soundPressureLink");
+        for (int presses = 0; presses < 10 && QApplication::focusWidget() != link; ++presses)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), link);
+        QTest::keyClick(link, Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !hubrel::testing::startedWith(hubrel.folder(), hubrel::launchEntries[1]).isEmpty(),
+            30000);
+    }
+    const Program ludvar("ludvar");
+    QAccessibleInterface* link = Program::accessible(ludvar.get("whatIsThisLink"));
+    const auto boxes = boxesOf(
+        [&] { link->actionInterface()->doAction(QAccessibleActionInterface::pressAction()); });
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes[0].title, "Information");
+}
+
+void TestAccessibility::angleIsReadInDegrees()
+{
+    const Program ambisk("ambisk");
+    auto* slider = qobject_cast<QSlider*>(ambisk.get("angleSlider"));
+    QAccessibleValueInterface* value = Program::accessible(slider)->valueInterface();
+    QVERIFY(value);
+    QCOMPARE(value->currentValue().toInt(), 90);
+    QCOMPARE(value->minimumValue().toInt(), 45);
+    QCOMPARE(value->maximumValue().toInt(), 180);
+    slider->setFocus();
+    QTest::keyClick(slider, Qt::Key_End);
+    QCOMPARE(value->currentValue().toInt(), 180);
+    value->setCurrentValue(60); // a reader sets the angle, the slider takes its position
+    QCOMPARE(slider->value(), 2);
+    QCOMPARE(qobject_cast<QLabel*>(ambisk.get("angleValueLabel"))->text(), "60");
+}
+
+QTEST_MAIN(TestAccessibility)
+#include "tst_accessibility.moc"
