@@ -1,5 +1,7 @@
 #include "link_label.h"
 
+#include "accessibility.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QStyleOptionFocusRect>
@@ -10,6 +12,7 @@ namespace veltrane {
 LinkLabel::LinkLabel(QWidget* parent)
     : QLabel(parent)
 {
+    installAccessibility(); // before anything asks how the link reads
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::TabFocus);
     // Only weight and underline are set here: family and size still come from the window.

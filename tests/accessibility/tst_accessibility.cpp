@@ -190,6 +190,8 @@ void TestAccessibility::controlsAreNamed()
     }
     if (!description.isEmpty())
         QCOMPARE(accessible->text(QAccessible::Description), description);
+    if (control.endsWith("Link"))
+        QCOMPARE(accessible->role(), QAccessible::Link);
     if (pressable) {
         QAccessibleActionInterface* actions = accessible->actionInterface();
         QVERIFY(actions);
