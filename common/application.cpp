@@ -44,7 +44,7 @@ QTranslator* installQtTranslations(const QLocale& locale)
 }
 
 int runProgram(int argc, char** argv, const QString& applicationTitle,
-               const std::function<StartWindow()>& createWindow)
+               const QString& desktopFileName, const std::function<StartWindow()>& createWindow)
 {
     if (displayMissing()) {
         const QByteArray name = QFileInfo(QString::fromLocal8Bit(argv[0])).fileName().toLocal8Bit();
@@ -56,6 +56,7 @@ int runProgram(int argc, char** argv, const QString& applicationTitle,
     }
     QApplication application(argc, argv);
     QApplication::setApplicationName(applicationTitle);
+    QGuiApplication::setDesktopFileName(desktopFileName);
     installQtTranslations(QLocale::system());
     const StartWindow main = createWindow();
     if (main.shown)

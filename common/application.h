@@ -30,8 +30,10 @@ struct StartWindow {
     bool shown = true;
 };
 
-// Returns the exit code. `createWindow` runs after the QApplication exists.
+// Returns the exit code. `desktopFileName` is the base name of the program's desktop entry
+// ("veltrane-ludvar"): on Wayland the window's app id, by which the desktop finds its name and
+// icon. `createWindow` runs after the QApplication exists.
 int runProgram(int argc, char** argv, const QString& applicationTitle,
-               const std::function<StartWindow()>& createWindow);
+               const QString& desktopFileName, const std::function<StartWindow()>& createWindow);
 
 } // namespace veltrane

@@ -4,7 +4,7 @@
 
 int main(int argc, char** argv)
 {
-    return veltrane::runProgram(argc, argv, QStringLiteral("fanlo ver. 1.0"), [] {
-        return veltrane::StartWindow{std::make_unique<fanlo::DispersionWindow>()};
-    });
+    return veltrane::runProgram(
+        argc, argv, QStringLiteral("fanlo ver. 1.0"), QStringLiteral("veltrane-fanlo"),
+        [] { return veltrane::StartWindow{std::make_unique<fanlo::DispersionWindow>()}; });
 }

@@ -87,6 +87,12 @@ const QStringList noSettingsFile = {
 
 } // namespace messages
 
+// Wayland gives a program no way to keep its window above the others.
+bool canStayOnTop()
+{
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
 QSize primaryScreenSize()
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
@@ -123,6 +129,12 @@ FilterQWindow::FilterQWindow(const QString& programDirectory, QWidget* parent)
         reachableByKeyboard(button);
     }
     markDecorative(ui_->curvePicture);
+    if (!canStayOnTop()) {
+        // The option is kept for other desktops, but not offered where it would do nothing.
+        ui_->stayOnTopCheck->setEnabled(false);
+        ui_->stayOnTopCheck->setToolTip(QStringLiteral(
+            "На этом рабочем столе (Wayland) программа не может держать окно поверх других."));
+    }
     ui_->statusBar->showMessage(QStringLiteral("Нажмите Ctrl+I для доп. информации"));
     ui_->centreEdit->installEventFilter(this);
     ui_->upperEdit->installEventFilter(this);
@@ -236,6 +248,8 @@ void FilterQWindow::showInformation()
 
 void FilterQWindow::applyStayOnTop()
 {
+    if (!canStayOnTop())
+        return;
     // Changing the flag hides a shown window; show it again. The result list is not touched.
     const bool shown = isVisible();
     setWindowFlag(Qt::WindowStaysOnTopHint, ui_->stayOnTopCheck->isChecked());

@@ -4,7 +4,7 @@
 
 int main(int argc, char** argv)
 {
-    return veltrane::runProgram(argc, argv, QStringLiteral("nodra ver. 1.0"), [] {
-        return veltrane::StartWindow{std::make_unique<nodra::FilterQWindow>()};
-    });
+    return veltrane::runProgram(
+        argc, argv, QStringLiteral("nodra ver. 1.0"), QStringLiteral("veltrane-nodra"),
+        [] { return veltrane::StartWindow{std::make_unique<nodra::FilterQWindow>()}; });
 }

@@ -4,9 +4,10 @@
 
 int main(int argc, char** argv)
 {
-    return veltrane::runProgram(argc, argv, QStringLiteral("hubrel ver. 1.0"), [] {
-        auto window = std::make_unique<hubrel::LauncherWindow>();
-        const bool shown = !window->startsHidden();
-        return veltrane::StartWindow{std::move(window), shown};
-    });
+    return veltrane::runProgram(argc, argv, QStringLiteral("hubrel ver. 1.0"),
+                                QStringLiteral("veltrane-hubrel"), [] {
+                                    auto window = std::make_unique<hubrel::LauncherWindow>();
+                                    const bool shown = !window->startsHidden();
+                                    return veltrane::StartWindow{std::move(window), shown};
+                                });
 }

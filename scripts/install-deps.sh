@@ -8,7 +8,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools libgl-dev
     libjpeg62-turbo-dev
     fonts-liberation2 fonts-dejavu-core
-    qt6-translations-l10n
+    qt6-translations-l10n qt6-wayland
     "$@"
 )
 

@@ -4,7 +4,7 @@
 
 int main(int argc, char** argv)
 {
-    return veltrane::runProgram(argc, argv, QStringLiteral("ludvar ver. 1.1"), [] {
-        return veltrane::StartWindow{std::make_unique<ludvar::SoundPressureWindow>()};
-    });
+    return veltrane::runProgram(
+        argc, argv, QStringLiteral("ludvar ver. 1.1"), QStringLiteral("veltrane-ludvar"),
+        [] { return veltrane::StartWindow{std::make_unique<ludvar::SoundPressureWindow>()}; });
 }

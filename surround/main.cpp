@@ -4,7 +4,7 @@
 
 int main(int argc, char** argv)
 {
-    return veltrane::runProgram(argc, argv, QStringLiteral("ambisk-1.0"), [] {
-        return veltrane::StartWindow{std::make_unique<ambisk::SurroundWindow>()};
-    });
+    return veltrane::runProgram(
+        argc, argv, QStringLiteral("ambisk-1.0"), QStringLiteral("veltrane-ambisk"),
+        [] { return veltrane::StartWindow{std::make_unique<ambisk::SurroundWindow>()}; });
 }

@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# Each program on a headless Wayland compositor: its window shows with its title and with the
+# app id of its desktop entry, as the program tells the compositor (read from the Wayland
+# protocol itself); hubrel registers its tray item with a StatusNotifier watcher.
+# Run inside weston_session.sh. Usage: smoke_test.sh PROGRAM_FOLDER SNI_WATCHER
+set -uo pipefail
+programs=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null; wait 2>/dev/null; rm -rf "$programs"' EXIT
+cp -a "$1"/. "$programs"/
+printf '[config]\nStayOnTop=1\n' >"$programs/config.ini"
+printf '[tray]\nStartHidden=0\nStartWithWindows=0\n' >"$programs/global.ini"
+export XDG_CONFIG_HOME=$programs/config LC_ALL=C.UTF-8
+
+failures=0
+pass() { echo "ok: $*"; }
+fail() {
+    echo "FAILED: $*"
+    failures=$((failures + 1))
+}
+# Waits up to 30 s for a line matching PATTERN in FILE.
+appears() {
+    for _ in $(seq 300); do
+        grep -q -- "$2" "$1" 2>/dev/null && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+"$2" >"$programs/watcher.log" 2>&1 &
+appears "$programs/watcher.log" '^watching' || fail "the StatusNotifier watcher started"
+
+declare -A titles=(
+    [ludvar-1.1]="Звуковое давление в точке"
+    [ambisk-1.0]="Расчёт количества каналов окружения"
+    [fanlo-1.0]="Рекомендуемый угол раскрытия АС"
+    [nodra-1.0]="Расчёт добротности фильтра Q"
+    [hubrel]="Veltrane"
+)
+declare -A ids=([ludvar-1.1]=ludvar [ambisk-1.0]=ambisk [fanlo-1.0]=fanlo [nodra-1.0]=nodra
+    [hubrel]=hubrel)
+for program in ludvar-1.1 ambisk-1.0 fanlo-1.0 nodra-1.0 hubrel; do
+    log=$programs/$program.wayland.log
+    WAYLAND_DEBUG=client "$programs/$program" 2>"$log" &
+    pid=$!
+    if appears "$log" "set_title(\"${titles[$program]}\")"; then
+        pass "$program shows its window \"${titles[$program]}\""
+    else
+        fail "$program shows its window \"${titles[$program]}\""
+    fi
+    if appears "$log" "set_app_id(\"veltrane-${ids[$program]}\")"; then
+        pass "$program's app id is veltrane-${ids[$program]}"
+    else
+        fail "$program's app id is veltrane-${ids[$program]}"
+    fi
+    if [ "$program" = hubrel ]; then
+        if appears "$programs/watcher.log" '^registered '; then
+            pass "hubrel registers its tray item ($(grep '^registered ' "$programs/watcher.log"))"
+        else
+            fail "hubrel registers its tray item"
+        fi
+    fi
+    kill "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null
+done
+echo "wayland smoke: $failures failed"
+[ "$failures" -eq 0 ]
