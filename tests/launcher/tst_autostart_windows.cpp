@@ -1,0 +1,173 @@
+#include "autostart_windows.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+#include <utility>
+
+using namespace hubrel::autostart;
+
+namespace {
+
+// The Run key as Windows would hold it, in a file; each use opens it anew, as the program does.
+class Store {
+public:
+    explicit Store(QString path)
+        : path_(std::move(path))
+    {}
+
+    QString path() const { return path_; }
+    std::unique_ptr<QSettings> open() const
+    {
+        return std::make_unique<QSettings>(path_, QSettings::IniFormat);
+    }
+    QVariant value(const QString& name) const { return open()->value(name); }
+    QStringList names() const { return open()->childKeys(); }
+
+private:
+    QString path_;
+};
+
+QString quoted(const QString& path)
+{
+    return u'"' + QDir::toNativeSeparators(path) + u'"';
+}
+
+// Every entry of `dir` with its contents, to tell that a failed write changed nothing.
+QMap<QString, QByteArray> snapshot(const QDir& dir)
+{
+    QMap<QString, QByteArray> files;
+    for (const QString& name :
+         dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)) {
+        QFile file(dir.filePath(name));
+        files[name] = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    return files;
+}
+
+} // namespace
+
+class TestAutostartWindows final : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void enableStoresTheQuotedPath_data();
+    void enableStoresTheQuotedPath();
+    void secondRegistrationReplacesTheFirst();
+    void disableRemovesOnlyTheRegistration();
+    void unwritableStoreIsReported_data();
+    void unwritableStoreIsReported();
+
+private:
+    std::unique_ptr<QTemporaryDir> dir_;
+    std::unique_ptr<Store> store_;
+};
+
+void TestAutostartWindows::init()
+{
+    dir_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir_->isValid());
+    store_ = std::make_unique<Store>(dir_->filePath("Run.ini"));
+}
+
+void TestAutostartWindows::cleanup()
+{
+    store_.reset();
+    dir_.reset();
+}
+
+void TestAutostartWindows::enableStoresTheQuotedPath_data()
+{
+    QTest::addColumn<QString>("executable");
+
+    QTest::newRow("blanks in the path") << "C:/Program Files/Veltrane/hubrel.exe";
+    QTest::newRow("no blanks") << "D:/Veltrane/hubrel.exe";
+    QTest::newRow("backslashes") << "C:\\Users\\Ann Lee\\Veltrane\\hubrel.exe";
+    QTest::newRow("non-Latin letters") << "C:/Программы/Велтрейн/hubrel.exe";
+}
+
+void TestAutostartWindows::enableStoresTheQuotedPath()
+{
+    QFETCH(QString, executable);
+    QString error;
+    QVERIFY2(registry::enable(*store_->open(), executable, &error), qPrintable(error));
+    QCOMPARE(store_->names(), QStringList{"Veltrane"});
+    QCOMPARE(store_->value("Veltrane").toString(), quoted(executable));
+    QCOMPARE(registry::registeredCommand(*store_->open()), quoted(executable));
+}
+
+void TestAutostartWindows::secondRegistrationReplacesTheFirst()
+{
+    QString error;
+    QVERIFY(registry::enable(*store_->open(), "C:/Old Place/hubrel.exe", &error));
+    // The program moved: registering again repairs the value.
+    QVERIFY2(registry::enable(*store_->open(), "E:/Tools/Veltrane/hubrel.exe", &error),
+             qPrintable(error));
+    QCOMPARE(store_->names(), QStringList{"Veltrane"});
+    QCOMPARE(registry::registeredCommand(*store_->open()), quoted("E:/Tools/Veltrane/hubrel.exe"));
+}
+
+void TestAutostartWindows::disableRemovesOnlyTheRegistration()
+{
+    // The Run key is shared with other programs; their values stay.
+    const QString other = QStringLiteral("\"C:/Program Files/Other/other.exe\" --tray");
+    store_->open()->setValue("Other", other);
+
+    QString error;
+    QVERIFY2(registry::disable(*store_->open(), &error), qPrintable(error)); // nothing registered
+    QVERIFY(error.isEmpty());
+    QCOMPARE(registry::registeredCommand(*store_->open()), QString());
+
+    QVERIFY(registry::enable(*store_->open(), "C:/Program Files/Veltrane/hubrel.exe", &error));
+    QVERIFY2(registry::disable(*store_->open(), &error), qPrintable(error));
+    QCOMPARE(store_->names(), QStringList{"Other"});
+    QCOMPARE(store_->value("Other").toString(), other);
+    QCOMPARE(registry::registeredCommand(*store_->open()), QString());
+}
+
+void TestAutostartWindows::unwritableStoreIsReported_data()
+{
+    QTest::addColumn<bool>("readOnlyFile"); // else the store's folder is a regular file
+    QTest::addColumn<bool>("disabling");
+
+    QTest::newRow("enable below a regular file") << false << false;
+    QTest::newRow("enable into a read-only file") << true << false;
+    QTest::newRow("disable in a read-only file") << true << true;
+}
+
+void TestAutostartWindows::unwritableStoreIsReported()
+{
+    QFETCH(bool, readOnlyFile);
+    QFETCH(bool, disabling);
+    if (readOnlyFile) {
+        QVERIFY(registry::enable(*store_->open(), "C:/Old Place/hubrel.exe", nullptr));
+        QVERIFY(QFile::setPermissions(store_->path(), QFile::ReadOwner | QFile::ReadUser));
+        if (QFile(store_->path()).open(QIODevice::ReadWrite))
+            QSKIP("This user writes read-only files");
+    } else {
+        QFile blocker(dir_->filePath("Run"));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        store_ = std::make_unique<Store>(dir_->filePath("Run/Run.ini"));
+    }
+    const QMap<QString, QByteArray> before = snapshot(QDir(dir_->path()));
+
+    QString error;
+    const bool written =
+        disabling ? registry::disable(*store_->open(), &error)
+                  : registry::enable(*store_->open(), "E:/Tools/Veltrane/hubrel.exe", &error);
+    QVERIFY(!written);
+    QVERIFY(error.contains(QDir::toNativeSeparators(store_->path())));
+    // Compared on disk: QSettings keeps the unsaved value cached for the rest of the process.
+    QCOMPARE(snapshot(QDir(dir_->path())), before);
+}
+
+QTEST_GUILESS_MAIN(TestAutostartWindows)
+#include "tst_autostart_windows.moc"
