@@ -30,7 +30,7 @@ DispersionWindow::DispersionWindow(QWidget* parent)
     setUpWindow(this, {412, 322});
     setWindowIcon(QIcon(QStringLiteral(":/pictures/fanlo/icon.png")));
     ui_->roomPicture->setPixmap(
-        QPixmap::fromImage(loadJpeg(QStringLiteral(":/pictures/fanlo/room.jpg"))));
+        loadJpegPicture(QStringLiteral(":/pictures/fanlo/room.jpg"), devicePixelRatioF()));
     makeResultLabel(ui_->angleResultLabel);
     markDecorative(ui_->roomPicture);
     reachableByKeyboard(ui_->calculateButton);

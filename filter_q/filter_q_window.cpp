@@ -4,6 +4,7 @@
 
 #include "common/accessibility.h"
 #include "common/arithmetic.h"
+#include "common/jpeg_image.h"
 #include "common/message_boxes.h"
 #include "common/settings_location.h"
 #include "common/window_basics.h"
@@ -117,7 +118,8 @@ FilterQWindow::FilterQWindow(const QString& programDirectory, QWidget* parent)
     ui_->setupUi(this);
     setUpWindow(this, {320, 300});
     setWindowIcon(QIcon(QStringLiteral(":/pictures/nodra/icon.png")));
-    ui_->curvePicture->setPixmap(QPixmap(QStringLiteral(":/pictures/nodra/curve.png")));
+    ui_->curvePicture->setPixmap(
+        QPixmap(pictureFileFor(QStringLiteral(":/pictures/nodra/curve.png"), devicePixelRatioF())));
     const std::pair<QToolButton*, const char*> buttons[] = {{ui_->calculateButton, "calculate"},
                                                             {ui_->addButton, "add"},
                                                             {ui_->clearButton, "clear"},

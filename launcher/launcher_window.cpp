@@ -5,6 +5,7 @@
 #include "autostart.h"
 
 #include "common/accessibility.h"
+#include "common/jpeg_image.h"
 #include "common/link_label.h"
 #include "common/message_boxes.h"
 #include "common/settings_location.h"
@@ -56,9 +57,17 @@ public:
     }
 };
 
-QPixmap picture(const QString& name)
+// A picture in the rendering that fits a screen of `devicePixelRatio`.
+QPixmap picture(const QString& name, qreal devicePixelRatio)
 {
-    return QPixmap(QStringLiteral(":/pictures/hubrel/") + name);
+    return QPixmap(pictureFileFor(QStringLiteral(":/pictures/hubrel/") + name, devicePixelRatio));
+}
+
+// Made from the file, an icon also takes in its rendering at twice the size where a screen needs
+// it.
+QIcon pictureIcon(const QString& name)
+{
+    return QIcon(QStringLiteral(":/pictures/hubrel/") + name);
 }
 
 } // namespace
@@ -73,10 +82,11 @@ LauncherWindow::LauncherWindow(const QString& programDirectory, std::chrono::mil
     ui_->setupUi(this);
     setUpWindow(this, {281, 369});
     setWindowIcon(QIcon(QStringLiteral(":/pictures/hubrel/icon.png")));
-    ui_->filterQPicture->setPixmap(picture(QStringLiteral("filter_q.png")));
-    ui_->soundPressurePicture->setPixmap(picture(QStringLiteral("sound_pressure.png")));
-    ui_->dispersionPicture->setPixmap(picture(QStringLiteral("dispersion.png")));
-    ui_->surroundPicture->setPixmap(picture(QStringLiteral("surround.png")));
+    const qreal ratio = devicePixelRatioF();
+    ui_->filterQPicture->setPixmap(picture(QStringLiteral("filter_q.png"), ratio));
+    ui_->soundPressurePicture->setPixmap(picture(QStringLiteral("sound_pressure.png"), ratio));
+    ui_->dispersionPicture->setPixmap(picture(QStringLiteral("dispersion.png"), ratio));
+    ui_->surroundPicture->setPixmap(picture(QStringLiteral("surround.png"), ratio));
     for (QLabel* decoration : {ui_->filterQPicture, ui_->soundPressurePicture,
                                ui_->dispersionPicture, ui_->surroundPicture})
         markDecorative(decoration);
@@ -109,7 +119,7 @@ LauncherWindow::LauncherWindow(const QString& programDirectory, std::chrono::mil
                     {"settingsAction", "Настройки", "settings.png", &LauncherWindow::showWindow},
                     {"exitAction", "Выход", "exit.png", &LauncherWindow::exitProgram}};
     for (const auto& command : commands) {
-        QAction* item = trayMenu_->addAction(QIcon(picture(QLatin1String(command.icon))),
+        QAction* item = trayMenu_->addAction(pictureIcon(QLatin1String(command.icon)),
                                              QString::fromUtf8(command.text));
         item->setObjectName(QLatin1String(command.name));
         connect(item, &QAction::triggered, this, command.handler);
@@ -143,7 +153,7 @@ void LauncherWindow::writeSettings()
 
 void LauncherWindow::createTrayIcon()
 {
-    trayIcon_ = new QSystemTrayIcon(QIcon(picture(QStringLiteral("tray.png"))), this);
+    trayIcon_ = new QSystemTrayIcon(pictureIcon(QStringLiteral("tray.png")), this);
     trayIcon_->setContextMenu(trayMenu_);
     connect(trayIcon_, &QSystemTrayIcon::activated, this,
             [this](QSystemTrayIcon::ActivationReason reason) {

@@ -56,7 +56,7 @@ SoundPressureWindow::SoundPressureWindow(const QString& programDirectory, QWidge
     setUpWindow(this, {282, 386});
     setWindowIcon(QIcon(QStringLiteral(":/pictures/ludvar/icon.png")));
     ui_->roomPicture->setPixmap(
-        QPixmap::fromImage(loadJpeg(QStringLiteral(":/pictures/ludvar/room.jpg"))));
+        loadJpegPicture(QStringLiteral(":/pictures/ludvar/room.jpg"), devicePixelRatioF()));
 
     catalogue_ = new CatalogueModel(ui_->catalogueCombo);
     ui_->catalogueCombo->setModel(catalogue_);

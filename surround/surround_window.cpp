@@ -21,9 +21,10 @@ const QStringList coverageText = {
     QStringLiteral("от первого до последнего ряда включительно с небольшим запасом."),
 };
 
-QPixmap picture(const char* name)
+QPixmap picture(const char* name, qreal devicePixelRatio)
 {
-    return QPixmap::fromImage(loadJpeg(QStringLiteral(":/pictures/ambisk/") + QLatin1String(name)));
+    return loadJpegPicture(QStringLiteral(":/pictures/ambisk/") + QLatin1String(name),
+                           devicePixelRatio);
 }
 
 } // namespace
@@ -35,8 +36,8 @@ SurroundWindow::SurroundWindow(QWidget* parent)
     ui_->setupUi(this);
     setUpWindow(this, {538, 385});
     setWindowIcon(QIcon(QStringLiteral(":/pictures/ambisk/icon.png")));
-    ui_->wallPicture->setPixmap(picture("wall.jpg"));
-    ui_->ceilingPicture->setPixmap(picture("ceiling.jpg"));
+    ui_->wallPicture->setPixmap(picture("wall.jpg", devicePixelRatioF()));
+    ui_->ceilingPicture->setPixmap(picture("ceiling.jpg", devicePixelRatioF()));
     ui_->switchViewButton->setIcon(QIcon(QStringLiteral(":/pictures/ambisk/switch.png")));
     ui_->calculateButton->setIcon(QIcon(QStringLiteral(":/pictures/ambisk/calculate.png")));
     for (QLabel* result :
