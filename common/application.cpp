@@ -8,6 +8,7 @@
 #include <QTranslator>
 #include <QWidget>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace veltrane {
@@ -43,6 +44,23 @@ QTranslator* installQtTranslations(const QLocale& locale)
     return translator.release();
 }
 
+void installTranslations(const QLocale& locale)
+{
+    const QStringList languages = locale.uiLanguages();
+    const bool readsRussian = std::any_of(languages.begin(), languages.end(), [](const QString& l) {
+        return l.startsWith(QLatin1String("ru"));
+    });
+    if (readsRussian) {
+        installQtTranslations(QLocale(QLocale::Russian));
+        return;
+    }
+    auto english = std::make_unique<QTranslator>(QCoreApplication::instance());
+    if (english->load(QStringLiteral(":/translations/veltrane_en.qm")) &&
+        QCoreApplication::installTranslator(english.get()))
+        english.release();
+    installQtTranslations(QLocale(QLocale::English));
+}
+
 int runProgram(int argc, char** argv, const QString& applicationTitle,
                const QString& desktopFileName, const std::function<StartWindow()>& createWindow)
 {
@@ -57,7 +75,7 @@ int runProgram(int argc, char** argv, const QString& applicationTitle,
     QApplication application(argc, argv);
     QApplication::setApplicationName(applicationTitle);
     QGuiApplication::setDesktopFileName(desktopFileName);
-    installQtTranslations(QLocale::system());
+    installTranslations(QLocale::system());
     const StartWindow main = createWindow();
     if (main.shown)
         main.window->show();

@@ -24,6 +24,10 @@ QString programDirectory();
 // none for that language.
 QTranslator* installQtTranslations(const QLocale& locale);
 
+// The programs speak Russian, their source language, to a user who reads it (Russian among the
+// interface languages of `locale`), English to everyone else; Qt's own texts follow.
+void installTranslations(const QLocale& locale);
+
 // A program's main window, and whether it shows at start (the launcher may start in the tray).
 struct StartWindow {
     std::unique_ptr<QWidget> window;

@@ -48,11 +48,17 @@ void plainBox(QWidget* parent, const QStringList& lines)
     showBox(parent, QMessageBox::NoIcon, QCoreApplication::applicationName(), lines);
 }
 
+QStringList lines(const QString& text)
+{
+    return text.split(u'\n');
+}
+
 QStringList inputErrorText()
 {
-    return {QStringLiteral("Неправильно указаны исходные данные!"),
-            QStringLiteral("Дробные значения указываются в зависимости"),
-            QStringLiteral("от региональных настроек в системе.")};
+    return lines(QCoreApplication::translate("veltrane",
+                                             "Неправильно указаны исходные данные!\n"
+                                             "Дробные значения указываются в зависимости\n"
+                                             "от региональных настроек в системе."));
 }
 
 void writeFailureBox(QWidget* parent, const QString& path, const QString& reason)

@@ -12,6 +12,9 @@ void errorBox(QWidget* parent, const QStringList& lines); // titled "Error", err
 void infoBox(QWidget* parent, const QStringList& lines);  // titled "Information", info icon
 void plainBox(QWidget* parent, const QStringList& lines); // titled with the application name
 
+// A translated message, one line an entry (a message is translated whole, lines and all).
+QStringList lines(const QString& text);
+
 // The error text of the calculators whose inputs are decimal numbers (ludvar, ambisk).
 QStringList inputErrorText();
 

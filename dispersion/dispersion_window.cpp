@@ -14,14 +14,6 @@ namespace fanlo {
 
 using namespace veltrane;
 
-namespace {
-const QStringList errorText = {
-    QStringLiteral("Неправильно указаны исходные данные!"),
-    QStringLiteral("Дробные значения указываются в зависимости от региональных настроек"),
-    QStringLiteral("в системе, а длина не может быть меньше ширины!"),
-};
-} // namespace
-
 DispersionWindow::DispersionWindow(QWidget* parent)
     : QWidget(parent)
     , ui_(std::make_unique<Ui::DispersionWindow>())
@@ -52,7 +44,10 @@ void DispersionWindow::calculate()
                          dispersionAngle(ui_->lengthEdit->text(), ui_->widthEdit->text(),
                                          NumberFormat::fromLocale(QLocale())));
     } catch (const CalculationFailure&) {
-        errorBox(this, errorText);
+        errorBox(this,
+                 lines(tr("Неправильно указаны исходные данные!\n"
+                          "Дробные значения указываются в зависимости от региональных настроек\n"
+                          "в системе, а длина не может быть меньше ширины!")));
     }
 }
 

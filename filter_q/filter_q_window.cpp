@@ -27,64 +27,73 @@ using namespace veltrane;
 
 namespace {
 
-const QStringList informationText = {
-    QStringLiteral("Nodra"),
-    QStringLiteral("версия 1.0"),
-    QString(),
-    QStringLiteral("Программа позволяет рассчитать добротность фильтра по заданным"),
-    QStringLiteral("значениям центральной и верхней (-3 дБ) частот. За основу взят"),
-    QStringLiteral("расчёт из открытого справочника звукорежиссёра; спасибо его составителям."),
-    QString(),
-    QStringLiteral("Горячие клавиши:"),
-    QStringLiteral("\tEnter\tВыполнить расчёт"),
-    QStringLiteral("\tCtrl+A\tДобавить результат в список"),
-    QStringLiteral("\tCtrl+D\tОчистить список"),
-    QStringLiteral("\tCtrl+S\tСохранить список в файл"),
-    QStringLiteral("\tCtrl+I\tОкно информации"),
-    QString(),
-    QStringLiteral("Подробную инфомацию см. в файле readme.txt."),
-    QString(),
-    QStringLiteral("Обратную связь присылайте на почту support@veltrane.example"),
-    QStringLiteral("Изображения взяты с сайта veltrane.example"),
-};
+QStringList informationText()
+{
+    return lines(
+        FilterQWindow::tr("Nodra\n"
+                          "версия 1.0\n"
+                          "\n"
+                          "Программа позволяет рассчитать добротность фильтра по заданным\n"
+                          "значениям центральной и верхней (-3 дБ) частот. За основу взят\n"
+                          "расчёт из открытого справочника звукорежиссёра; спасибо его "
+                          "составителям.\n"
+                          "\n"
+                          "Горячие клавиши:\n"
+                          "\tEnter\tВыполнить расчёт\n"
+                          "\tCtrl+A\tДобавить результат в список\n"
+                          "\tCtrl+D\tОчистить список\n"
+                          "\tCtrl+S\tСохранить список в файл\n"
+                          "\tCtrl+I\tОкно информации\n"
+                          "\n"
+                          "Подробную инфомацию см. в файле readme.txt.\n"
+                          "\n"
+                          "Обратную связь присылайте на почту %1\n"
+                          "Изображения взяты с сайта %2")
+            .arg(QStringLiteral("support@veltrane.example"), QStringLiteral("veltrane.example")));
+}
 
 // The numbered messages, shown in plain boxes.
 namespace messages {
 
-const QStringList wrongFrequencies = {
-    QStringLiteral("Ошибка # 01"),
-    QStringLiteral("Неправильно указаны частоты!"),
-    QString(),
-    QStringLiteral("Проверьте правильность ввода и попробуйте ещё раз."),
-};
+QStringList wrongFrequencies()
+{
+    return lines(FilterQWindow::tr("Ошибка # 01\n"
+                                   "Неправильно указаны частоты!\n"
+                                   "\n"
+                                   "Проверьте правильность ввода и попробуйте ещё раз."));
+}
 
-const QStringList centreAboveUpper = {
-    QStringLiteral("Ошибка # 02"),
-    QString(),
-    QStringLiteral("Центральная частота больше верхней!"),
-    QStringLiteral("Проверьте правильность ввода и попробуйте ещё раз."),
-};
+QStringList centreAboveUpper()
+{
+    return lines(FilterQWindow::tr("Ошибка # 02\n"
+                                   "\n"
+                                   "Центральная частота больше верхней!\n"
+                                   "Проверьте правильность ввода и попробуйте ещё раз."));
+}
 
-const QStringList noQYet = {
-    QStringLiteral("Ошибка # 03"),
-    QStringLiteral("Необходимо вычислить значение Q."),
-    QString(),
-    QStringLiteral("Введите нужные данные и нажмите кнопку \"Вычислить\"."),
-};
+QStringList noQYet()
+{
+    return lines(FilterQWindow::tr("Ошибка # 03\n"
+                                   "Необходимо вычислить значение Q.\n"
+                                   "\n"
+                                   "Введите нужные данные и нажмите кнопку \"Вычислить\"."));
+}
 
-const QStringList emptyList = {
-    QStringLiteral("Ошибка # 04"),
-    QStringLiteral("Сохранённый список пуст!"),
-    QString(),
-    QStringLiteral("Добавьте элементы в список перед сохранением в файл."),
-};
+QStringList emptyList()
+{
+    return lines(FilterQWindow::tr("Ошибка # 04\n"
+                                   "Сохранённый список пуст!\n"
+                                   "\n"
+                                   "Добавьте элементы в список перед сохранением в файл."));
+}
 
-const QStringList noSettingsFile = {
-    QStringLiteral("Ошибка # 05"),
-    QStringLiteral("Файл с настройками не найден!"),
-    QString(),
-    QStringLiteral("Восстановлены настройки по умолчанию."),
-};
+QStringList noSettingsFile()
+{
+    return lines(FilterQWindow::tr("Ошибка # 05\n"
+                                   "Файл с настройками не найден!\n"
+                                   "\n"
+                                   "Восстановлены настройки по умолчанию."));
+}
 
 } // namespace messages
 
@@ -134,10 +143,10 @@ FilterQWindow::FilterQWindow(const QString& programDirectory, QWidget* parent)
     if (!canStayOnTop()) {
         // The option is kept for other desktops, but not offered where it would do nothing.
         ui_->stayOnTopCheck->setEnabled(false);
-        ui_->stayOnTopCheck->setToolTip(QStringLiteral(
-            "На этом рабочем столе (Wayland) программа не может держать окно поверх других."));
+        ui_->stayOnTopCheck->setToolTip(
+            tr("На этом рабочем столе (Wayland) программа не может держать окно поверх других."));
     }
-    ui_->statusBar->showMessage(QStringLiteral("Нажмите Ctrl+I для доп. информации"));
+    ui_->statusBar->showMessage(tr("Нажмите Ctrl+I для доп. информации"));
     ui_->centreEdit->installEventFilter(this);
     ui_->upperEdit->installEventFilter(this);
     setMouseTracking(true);
@@ -168,7 +177,7 @@ void FilterQWindow::loadSettings()
     if (const QString path = settingsFile().readPath; !path.isEmpty()) {
         settings = FilterQSettings::read(IniFile::load(path), screen);
     } else {
-        plainBox(this, messages::noSettingsFile);
+        plainBox(this, messages::noSettingsFile());
         settings.position = FilterQSettings::defaultPosition(screen);
     }
     ui_->openFileCheck->setChecked(settings.openFile);
@@ -182,11 +191,11 @@ void FilterQWindow::calculate()
     try {
         if (filter_.calculate(ui_->centreEdit->text(), ui_->upperEdit->text()) ==
             FilterQ::Outcome::CentreNotBelowUpper) {
-            plainBox(this, messages::centreAboveUpper);
+            plainBox(this, messages::centreAboveUpper());
             return;
         }
     } catch (const CalculationFailure&) {
-        plainBox(this, messages::wrongFrequencies);
+        plainBox(this, messages::wrongFrequencies());
         return;
     }
     setAutoSizedText(ui_->lowerResultLabel, QString::number(filter_.lower));
@@ -197,30 +206,29 @@ void FilterQWindow::calculate()
 void FilterQWindow::addResult(Trigger trigger)
 {
     if (!results_.add(filter_.centre, filter_.q, NumberFormat::fromLocale(QLocale()))) {
-        plainBox(this, messages::noQYet);
+        plainBox(this, messages::noQYet());
         return;
     }
     if (trigger == Trigger::HotKey)
-        setStatus(QStringLiteral("Запись №%1 добавлена в список").arg(results_.counter()));
+        setStatus(tr("Запись №%1 добавлена в список").arg(results_.counter()));
 }
 
 void FilterQWindow::clearResults(Trigger trigger)
 {
     if (trigger == Trigger::HotKey)
-        setStatus(
-            QStringLiteral("Список очищен, удалено %1 записи(ей)").arg(results_.records().size()));
+        setStatus(tr("Список очищен, удалено %1 записи(ей)").arg(results_.records().size()));
     results_.clear();
 }
 
 void FilterQWindow::saveResults()
 {
     if (results_.isEmpty()) {
-        plainBox(this, messages::emptyList);
+        plainBox(this, messages::emptyList());
         return;
     }
     QFileDialog dialog(this);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilter(QStringLiteral("Текстовый файл (*.txt)"));
+    dialog.setNameFilter(tr("Текстовый файл (*.txt)"));
     dialog.setDefaultSuffix(QStringLiteral("txt"));
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     // Start where the last file went, else in the user's documents, never in a folder some
@@ -245,7 +253,7 @@ void FilterQWindow::saveResults()
 
 void FilterQWindow::showInformation()
 {
-    plainBox(this, informationText);
+    plainBox(this, informationText());
 }
 
 void FilterQWindow::applyStayOnTop()

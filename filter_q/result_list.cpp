@@ -3,12 +3,17 @@
 #include "common/save_file.h"
 #include "common/text_encoding.h"
 
+#include <QCoreApplication>
+
 namespace nodra {
 
 QString filterRecord(std::uint8_t number, std::int32_t centre, long double q,
                      const veltrane::NumberFormat& format)
 {
-    return QStringLiteral("Фильтр %1\tЦентральная частота Fc = %2\tДобротность Q = %3\tGain = ")
+    // The file's words follow the interface language.
+    return QCoreApplication::translate("nodra::ResultList",
+                                       "Фильтр %1\tЦентральная частота Fc = %2\tДобротность Q = "
+                                       "%3\tGain = ")
         .arg(number)
         .arg(centre)
         .arg(veltrane::generalNumberText(q, format));

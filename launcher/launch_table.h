@@ -10,16 +10,15 @@
 namespace hubrel {
 
 struct LaunchEntry {
-    const char16_t* baseName;    // the executable without the platform's suffix
-    const char16_t* menuText;    // the tray menu item
-    const char16_t* description; // the window's label above its "Запустить" link
+    const char16_t* baseName; // the executable without the platform's suffix
+    const char* menuText;     // the tray menu item, translated by the launcher's window
 };
 
 inline constexpr std::array<LaunchEntry, 4> launchEntries = {{
-    {u"nodra-1.0", u"Добротность Q фильтра", u"Расчёт добротности фильтров эквалайзера."},
-    {u"ludvar-1.1", u"Звуковое давление в точке", u"Звуковое давление в точке прослушивания."},
-    {u"fanlo-1.0", u"Требуемый угол раскрытия", u"Рекомендуемый угол раскрытия для колонки."},
-    {u"ambisk-1.0", u"Расчёт количества колонок", u"Количество колонок для зоны покрытия."},
+    {u"nodra-1.0", QT_TRANSLATE_NOOP("hubrel::LauncherWindow", "Добротность Q фильтра")},
+    {u"ludvar-1.1", QT_TRANSLATE_NOOP("hubrel::LauncherWindow", "Звуковое давление в точке")},
+    {u"fanlo-1.0", QT_TRANSLATE_NOOP("hubrel::LauncherWindow", "Требуемый угол раскрытия")},
+    {u"ambisk-1.0", QT_TRANSLATE_NOOP("hubrel::LauncherWindow", "Расчёт количества колонок")},
 }};
 
 // The executable's file name as it lies on disk ("nodra-1.0", "nodra-1.0.exe" on Windows).

@@ -28,20 +28,23 @@ using namespace veltrane;
 
 namespace {
 
-const QStringList aboutText = {
-    QStringLiteral("Veltrane вер. 1.0"),
-    QString(),
-    QStringLiteral("Программа позволяет запускать различные калькуляторы, которые упрощают"),
-    QStringLiteral("подбор и настройку оборудования в небольших кинозалах и студиях"),
-    QStringLiteral("(построенных на точечных источниках звука)."),
-    QString(),
-    QStringLiteral("За основу калькуляторов взяты теоретические выкладки, изложенные"),
-    QStringLiteral("в справочнике по проектированию систем звукоусиления небольших помещений."),
-    QString(),
-    QStringLiteral("Программа работает из трея, и может запускаться через автозагрузку, что,"),
-    QStringLiteral("безусловно, повышает удобство использования. По вопросам обратной"),
-    QStringLiteral("связи обращайтесь на support@veltrane.example"),
-};
+QStringList aboutText()
+{
+    return lines(LauncherWindow::tr(
+                     "Veltrane вер. 1.0\n"
+                     "\n"
+                     "Программа позволяет запускать различные калькуляторы, которые упрощают\n"
+                     "подбор и настройку оборудования в небольших кинозалах и студиях\n"
+                     "(построенных на точечных источниках звука).\n"
+                     "\n"
+                     "За основу калькуляторов взяты теоретические выкладки, изложенные\n"
+                     "в справочнике по проектированию систем звукоусиления небольших помещений.\n"
+                     "\n"
+                     "Программа работает из трея, и может запускаться через автозагрузку, что,\n"
+                     "безусловно, повышает удобство использования. По вопросам обратной\n"
+                     "связи обращайтесь на %1")
+                     .arg(QStringLiteral("support@veltrane.example")));
+}
 
 // The menu's pictures are 32 × 32; the style would draw them at its small icon size.
 class MenuPictureStyle final : public QProxyStyle {
@@ -103,7 +106,7 @@ LauncherWindow::LauncherWindow(const QString& programDirectory, std::chrono::mil
                                "surroundAction"};
     for (std::size_t i = 0; i < launchEntries.size(); ++i) {
         const LaunchEntry& entry = launchEntries[i];
-        QAction* item = trayMenu_->addAction(QString::fromUtf16(entry.menuText));
+        QAction* item = trayMenu_->addAction(tr(entry.menuText));
         item->setObjectName(QLatin1String(menuNames[i]));
         connect(item, &QAction::triggered, this, [this, &entry] { launchCalculator(entry, true); });
         connect(links[i], &LinkLabel::clicked, this,
@@ -115,12 +118,13 @@ LauncherWindow::LauncherWindow(const QString& programDirectory, std::chrono::mil
         const char* text;
         const char* icon;
         void (LauncherWindow::*handler)();
-    } commands[] = {{"aboutAction", "О программе", "about.png", &LauncherWindow::showAbout},
-                    {"settingsAction", "Настройки", "settings.png", &LauncherWindow::showWindow},
-                    {"exitAction", "Выход", "exit.png", &LauncherWindow::exitProgram}};
+    } commands[] = {
+        {"aboutAction", QT_TR_NOOP("О программе"), "about.png", &LauncherWindow::showAbout},
+        {"settingsAction", QT_TR_NOOP("Настройки"), "settings.png", &LauncherWindow::showWindow},
+        {"exitAction", QT_TR_NOOP("Выход"), "exit.png", &LauncherWindow::exitProgram}};
     for (const auto& command : commands) {
-        QAction* item = trayMenu_->addAction(pictureIcon(QLatin1String(command.icon)),
-                                             QString::fromUtf8(command.text));
+        QAction* item =
+            trayMenu_->addAction(pictureIcon(QLatin1String(command.icon)), tr(command.text));
         item->setObjectName(QLatin1String(command.name));
         connect(item, &QAction::triggered, this, command.handler);
     }
@@ -182,9 +186,9 @@ void LauncherWindow::stopWaitingForTray()
         return;
     if (!isVisible())
         showWindow(); // it was to start hidden, but could never be reached again
-    infoBox(this, {QStringLiteral("Область уведомлений (трей) недоступна."),
-                   QStringLiteral("Окно программы останется на экране; закрытие окна завершит "
-                                  "программу.")});
+    infoBox(this,
+            lines(tr("Область уведомлений (трей) недоступна.\n"
+                     "Окно программы останется на экране; закрытие окна завершит программу.")));
 }
 
 void LauncherWindow::loadSettings()
@@ -195,8 +199,8 @@ void LauncherWindow::loadSettings()
         // A change registers or removes autostart, so a moved program repairs its entry.
         ui_->autostartCheck->setChecked(settings.startWithWindows);
     } else {
-        errorBox(this, {QStringLiteral("Файл с настройками не найден!"),
-                        QStringLiteral("Восстановлены значения по умолчанию!")});
+        errorBox(this, lines(tr("Файл с настройками не найден!\n"
+                                "Восстановлены значения по умолчанию!")));
     }
 }
 
@@ -209,9 +213,9 @@ bool LauncherWindow::startsHidden() const
 void LauncherWindow::launchCalculator(const LaunchEntry& entry, bool hideAfterwards)
 {
     if (!startCalculator(programDirectory_, entry)) {
-        errorBox(this,
-                 {QStringLiteral("Файл %1 не найден или повреждён!").arg(executableFileName(entry)),
-                  QStringLiteral("Переустановите программу и попробуйте ещё раз.")});
+        errorBox(this, lines(tr("Файл %1 не найден или повреждён!\n"
+                                "Переустановите программу и попробуйте ещё раз.")
+                                 .arg(executableFileName(entry))));
         return;
     }
     if (hideAfterwards)
@@ -243,7 +247,7 @@ void LauncherWindow::applyAutostart()
 
 void LauncherWindow::showAbout()
 {
-    infoBox(this, aboutText);
+    infoBox(this, aboutText());
 }
 
 void LauncherWindow::exitProgram()

@@ -136,8 +136,9 @@ void SoundPressureWindow::calculate()
                            ui_->activeSplSpin->value(),
                            ui_->catalogueCombo->currentIndex()};
     try {
-        setAutoSizedText(ui_->splResultLabel, calculateSpl(inputs, catalogue_->catalogue(),
-                                                           NumberFormat::fromLocale(QLocale())));
+        const std::int32_t spl =
+            calculateSpl(inputs, catalogue_->catalogue(), NumberFormat::fromLocale(QLocale()));
+        setAutoSizedText(ui_->splResultLabel, tr("%1 дБ").arg(spl));
     } catch (const CalculationFailure&) {
         errorBox(this, inputErrorText());
     }
@@ -145,25 +146,20 @@ void SoundPressureWindow::calculate()
 
 void SoundPressureWindow::explainInputs()
 {
-    infoBox(
-        this,
-        {
-            QStringLiteral("Пассивные колонки требуют подключения к усилителю мощности."),
-            QStringLiteral(
-                "Для расчёта звукового давления необходимо знать чувствительность колонки,"),
-            QStringLiteral(
-                "а также звуковую мощность усилителя. Как правило, эти значения указаны в"),
-            QStringLiteral("технической документации к устройствам."),
-            QString(),
-            QStringLiteral("Активная колонка уже имеет встроенный усилитель мощности, поэтому в"),
-            QStringLiteral("технических данных сразу указан уровень звукового давления SPL."),
-            QString(),
-            QStringLiteral("Звуковое давление падает с увеличением расстояния, поэтому укажите"),
-            QStringLiteral(
-                "примерное расстояние до слушателя, чтобы получить более точный результат."),
-            QString(),
-            QStringLiteral("Адрес для обратной связи - support@veltrane.example"),
-        });
+    infoBox(this,
+            lines(tr("Пассивные колонки требуют подключения к усилителю мощности.\n"
+                     "Для расчёта звукового давления необходимо знать чувствительность колонки,\n"
+                     "а также звуковую мощность усилителя. Как правило, эти значения указаны в\n"
+                     "технической документации к устройствам.\n"
+                     "\n"
+                     "Активная колонка уже имеет встроенный усилитель мощности, поэтому в\n"
+                     "технических данных сразу указан уровень звукового давления SPL.\n"
+                     "\n"
+                     "Звуковое давление падает с увеличением расстояния, поэтому укажите\n"
+                     "примерное расстояние до слушателя, чтобы получить более точный результат.\n"
+                     "\n"
+                     "Адрес для обратной связи - %1")
+                      .arg(QStringLiteral("support@veltrane.example"))));
 }
 
 void SoundPressureWindow::loadCatalogue()
@@ -171,8 +167,9 @@ void SoundPressureWindow::loadCatalogue()
     const auto loaded =
         Catalogue::load(QDir(programDirectory_).filePath(QString::fromUtf16(catalogueFileName)));
     if (!loaded) {
-        errorBox(this, {QStringLiteral("Файл speakers.db не найден!"),
-                        QStringLiteral("Выбор АС из списка будет недоступен.")});
+        errorBox(this, lines(tr("Файл %1 не найден!\n"
+                                "Выбор АС из списка будет недоступен.")
+                                 .arg(QString::fromUtf16(catalogueFileName))));
         ui_->catalogueRadio->hide();
         ui_->catalogueCombo->hide();
         return;

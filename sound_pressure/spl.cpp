@@ -8,8 +8,8 @@ namespace ludvar {
 
 using namespace veltrane;
 
-QString calculateSpl(const SplInputs& inputs, const Catalogue& catalogue,
-                     const NumberFormat& format)
+std::int32_t calculateSpl(const SplInputs& inputs, const Catalogue& catalogue,
+                          const NumberFormat& format)
 {
     // The distance enters as a double, the integers exactly.
     const double distance = arith::toDouble(readRegionalDecimal(inputs.distanceText, format));
@@ -25,8 +25,7 @@ QString calculateSpl(const SplInputs& inputs, const Catalogue& catalogue,
 
     const std::int64_t distanceLoss = arith::roundHalfEven(20 * arith::log10(distance));
     // A loss beyond the 64-bit range was a fault above, so this difference cannot overflow.
-    const std::int32_t resultSpl = arith::toInt32(std::int64_t{maximumSpl} - distanceLoss);
-    return QString::number(resultSpl) + QStringLiteral(" дБ");
+    return arith::toInt32(std::int64_t{maximumSpl} - distanceLoss);
 }
 
 } // namespace ludvar

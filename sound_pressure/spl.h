@@ -9,6 +9,8 @@
 
 #include <QString>
 
+#include <cstdint>
+
 namespace ludvar {
 
 enum class SourceMode { Passive, Active, Catalogue };
@@ -23,8 +25,9 @@ struct SplInputs {
     qsizetype catalogueIndex = -1; // -1 when nothing is selected
 };
 
-// Returns the result text ("100 дБ"). Throws CalculationFailure at the first failing step.
-QString calculateSpl(const SplInputs& inputs, const Catalogue& catalogue,
-                     const veltrane::NumberFormat& format);
+// Returns the SPL at the listener in whole decibels. Throws CalculationFailure at the first
+// failing step.
+std::int32_t calculateSpl(const SplInputs& inputs, const Catalogue& catalogue,
+                          const veltrane::NumberFormat& format);
 
 } // namespace ludvar

@@ -16,10 +16,12 @@ using namespace veltrane;
 
 namespace {
 
-const QStringList coverageText = {
-    QStringLiteral("В зону покрытия входят все ряды кресел. Укажите расстояние"),
-    QStringLiteral("от первого до последнего ряда включительно с небольшим запасом."),
-};
+QStringList coverageText()
+{
+    return lines(
+        SurroundWindow::tr("В зону покрытия входят все ряды кресел. Укажите расстояние\n"
+                           "от первого до последнего ряда включительно с небольшим запасом."));
+}
 
 QPixmap picture(const char* name, qreal devicePixelRatio)
 {
@@ -103,29 +105,28 @@ void SurroundWindow::calculate()
 
 void SurroundWindow::showWallWidthHelp()
 {
-    infoBox(this, coverageText);
+    infoBox(this, coverageText());
 }
 
 void SurroundWindow::showCeilingWidthHelp()
 {
-    infoBox(this, coverageText);
+    infoBox(this, coverageText());
 }
 
 void SurroundWindow::showWallDistanceHelp()
 {
-    infoBox(this, {QStringLiteral("Хорошей отправной точкой может стать середина ряда."),
-                   QStringLiteral("В любом случае, здесь всё зависит от количества мест.")});
+    infoBox(this, lines(tr("Хорошей отправной точкой может стать середина ряда.\n"
+                           "В любом случае, здесь всё зависит от количества мест.")));
 }
 
 void SurroundWindow::showCeilingDistanceHelp()
 {
-    infoBox(
-        this,
-        {QStringLiteral("Для потолочных колонок обычно указывается расстояние до уха человека."),
-         QStringLiteral("Ухо сидящего в кресле человека находится на расстоянии 1,2 м от "
-                        "пола. Для стоящего человека"),
-         QStringLiteral("расстояние равно 1,7 м. Расстояние от потолочной колонки до пола "
-                        "также известно.")});
+    infoBox(this,
+            lines(tr("Для потолочных колонок обычно указывается расстояние до уха человека.\n"
+                     "Ухо сидящего в кресле человека находится на расстоянии 1,2 м от пола. Для "
+                     "стоящего человека\n"
+                     "расстояние равно 1,7 м. Расстояние от потолочной колонки до пола также "
+                     "известно.")));
 }
 
 } // namespace ambisk

@@ -24,7 +24,7 @@ void TestLaunchTable::tableInOrder()
     QStringList files, menu;
     for (const LaunchEntry& entry : launchEntries) {
         files.append(executableFileName(entry));
-        menu.append(QString::fromUtf16(entry.menuText));
+        menu.append(QString::fromUtf8(entry.menuText));
     }
     QCOMPARE(files, (QStringList{"nodra-1.0", "ludvar-1.1", "fanlo-1.0", "ambisk-1.0"}));
     QCOMPARE(menu, (QStringList{"Добротность Q фильтра", "Звуковое давление в точке",

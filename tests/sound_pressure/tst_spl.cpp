@@ -106,7 +106,9 @@ void TestSpl::calculate()
             CalculationFailure,
             calculateSpl(inputs, Catalogue::fromBytes(catalogue.join(u'\n').toUtf8()), comma));
     else
-        QCOMPARE(calculateSpl(inputs, Catalogue::fromBytes(catalogue.join(u'\n').toUtf8()), comma),
+        QCOMPARE(QString::number(calculateSpl(
+                     inputs, Catalogue::fromBytes(catalogue.join(u'\n').toUtf8()), comma)) +
+                     QStringLiteral(" дБ"),
                  result);
 }
 
