@@ -63,14 +63,6 @@ public:
             qFatal("no accessible interface for %s", qPrintable(widget->objectName()));
         return found;
     }
-    // The name of the control that has the focus, or of the control whose part has it.
-    static QString focused()
-    {
-        QWidget* focus = QApplication::focusWidget();
-        while (focus && focus->objectName().isEmpty())
-            focus = focus->parentWidget();
-        return focus ? focus->objectName() : QString();
-    }
 
 private:
     QTemporaryDir programs_;
@@ -268,12 +260,7 @@ void TestAccessibility::tabChain()
     QFETCH(QStringList, chain);
     const Program opened(program);
     opened.get(chain.front())->setFocus();
-    QStringList visited{Program::focused()};
-    for (qsizetype i = 1; i < chain.size(); ++i) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        visited.append(Program::focused());
-    }
-    QCOMPARE(visited, chain);
+    QCOMPARE(veltrane::testing::tabChain(chain.size() - 1), chain);
 }
 
 void TestAccessibility::calculateWithKeysAlone_data()

@@ -219,15 +219,7 @@ void TestSoundPressureWindow::tabOrderSkipsWhatCannotBeEdited()
     Ludvar ludvar;
     ludvar.choose(qPrintable(mode));
     ludvar.get(qPrintable(mode))->setFocus();
-    QStringList visited{QApplication::focusWidget()->objectName()};
-    for (qsizetype i = 1; i < order.size(); ++i) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QWidget* focus = QApplication::focusWidget();
-        while (focus && focus->objectName().isEmpty()) // the line edit inside a spin field
-            focus = focus->parentWidget();
-        visited.append(focus ? focus->objectName() : QString());
-    }
-    QCOMPARE(visited, order);
+    QCOMPARE(tabChain(order.size() - 1), order);
 }
 
 void TestSoundPressureWindow::calculates_data()

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -54,6 +55,24 @@ void retype(QWidget* field, const QString& text)
     else if (auto* spin = qobject_cast<QAbstractSpinBox*>(field))
         spin->selectAll();
     typeText(field, text);
+}
+
+QString focusedControl()
+{
+    QWidget* focus = QApplication::focusWidget();
+    while (focus && focus->objectName().isEmpty())
+        focus = focus->parentWidget();
+    return focus ? focus->objectName() : QString();
+}
+
+QStringList tabChain(qsizetype presses)
+{
+    QStringList visited{focusedControl()};
+    for (qsizetype i = 0; i < presses; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited.append(focusedControl());
+    }
+    return visited;
 }
 
 QList<CaughtBox> WindowDriver::click(const char* name, QPoint at)

@@ -37,6 +37,13 @@ void typeText(QWidget* widget, const QString& text);
 // selected text.
 void retype(QWidget* field, const QString& text);
 
+// The name of the control that has the focus, or of the control whose part has it (the line
+// edit inside a spin field); empty when nothing has it.
+QString focusedControl();
+
+// The controls the focus visits, from the one that has it, as Tab is pressed `presses` times.
+QStringList tabChain(qsizetype presses);
+
 // Runs `action` and returns the message boxes it opened, each answered with OK.
 template <typename Action> QList<CaughtBox> boxesOf(Action&& action)
 {
