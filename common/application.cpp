@@ -34,31 +34,40 @@ QString programDirectory()
     return QCoreApplication::applicationDirPath();
 }
 
-QTranslator* installQtTranslations(const QLocale& locale)
+namespace {
+
+// The translator stays with the application, its parent, once installed.
+void install(std::unique_ptr<QTranslator> translator, bool loaded)
 {
-    auto translator = std::make_unique<QTranslator>(QCoreApplication::instance());
-    if (!translator->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
-                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
-        !QCoreApplication::installTranslator(translator.get()))
-        return nullptr;
-    return translator.release();
+    if (loaded && QCoreApplication::installTranslator(translator.get()))
+        translator.release();
 }
 
-void installTranslations(const QLocale& locale)
+} // namespace
+
+Language interfaceLanguage(const QStringList& uiLanguages)
 {
-    const QStringList languages = locale.uiLanguages();
-    const bool readsRussian = std::any_of(languages.begin(), languages.end(), [](const QString& l) {
-        return l.startsWith(QLatin1String("ru"));
-    });
-    if (readsRussian) {
-        installQtTranslations(QLocale(QLocale::Russian));
-        return;
+    // By the language of each tag, not its first letters: "rue" (Rusyn) is not Russian.
+    const bool readsRussian =
+        std::any_of(uiLanguages.begin(), uiLanguages.end(),
+                    [](const QString& tag) { return QLocale(tag).language() == QLocale::Russian; });
+    return readsRussian ? Language::Russian : Language::English;
+}
+
+void installTranslations(Language language)
+{
+    QObject* application = QCoreApplication::instance();
+    if (language == Language::English) {
+        auto texts = std::make_unique<QTranslator>(application);
+        const bool loaded = texts->load(QStringLiteral(":/translations/veltrane_en.qm"));
+        install(std::move(texts), loaded);
     }
-    auto english = std::make_unique<QTranslator>(QCoreApplication::instance());
-    if (english->load(QStringLiteral(":/translations/veltrane_en.qm")) &&
-        QCoreApplication::installTranslator(english.get()))
-        english.release();
-    installQtTranslations(QLocale(QLocale::English));
+    // Qt's English file holds only its plural forms; the Russian one, all its texts.
+    auto qtTexts = std::make_unique<QTranslator>(application);
+    const QLocale qtLocale(language == Language::English ? QLocale::English : QLocale::Russian);
+    const bool loaded = qtTexts->load(qtLocale, QStringLiteral("qtbase"), QStringLiteral("_"),
+                                      QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    install(std::move(qtTexts), loaded);
 }
 
 int runProgram(int argc, char** argv, const QString& applicationTitle,
@@ -75,7 +84,7 @@ int runProgram(int argc, char** argv, const QString& applicationTitle,
     QApplication application(argc, argv);
     QApplication::setApplicationName(applicationTitle);
     QGuiApplication::setDesktopFileName(desktopFileName);
-    installTranslations(QLocale::system());
+    installTranslations(interfaceLanguage(QLocale::system().uiLanguages()));
     const StartWindow main = createWindow();
     if (main.shown)
         main.window->show();

@@ -4,13 +4,12 @@
 // create the main window, show it unless it starts hidden, and run the event loop.
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
 
 class QApplication;
-class QLocale;
-class QTranslator;
 class QWidget;
 
 namespace veltrane {
@@ -19,14 +18,15 @@ namespace veltrane {
 // and every calculator the launcher starts, lies there.
 QString programDirectory();
 
-// Installs Qt's own translations (the file dialog, the fields' context menus) for the interface
-// language of `locale`; returns the translator, owned by the application, or null when Qt has
-// none for that language.
-QTranslator* installQtTranslations(const QLocale& locale);
+enum class Language { Russian, English };
 
-// The programs speak Russian, their source language, to a user who reads it (Russian among the
-// interface languages of `locale`), English to everyone else; Qt's own texts follow.
-void installTranslations(const QLocale& locale);
+// The programs speak Russian, their source language, to a user who reads it (Russian anywhere
+// among the interface languages, "ru", "ru-RU", "ru_UA"), English to everyone else.
+Language interfaceLanguage(const QStringList& uiLanguages);
+
+// Installs the programs' texts in `language` and Qt's own (the file dialog, the fields' context
+// menus) with them; the translators belong to the application.
+void installTranslations(Language language);
 
 // A program's main window, and whether it shows at start (the launcher may start in the tray).
 struct StartWindow {

@@ -1,4 +1,739 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ru_RU">
+<context>
+    <name>ambisk::SurroundWindow</name>
+    <message>
+        <location filename="../surround/surround_window.ui" line="6"/>
+        <source>Расчёт количества каналов окружения</source>
+        <translation>Number of surround channels</translation>
+    </message>
+    <message>
+        <location filename="../surround/surround_window.ui" line="28"/>
+        <source>Ширина зоны покрытия</source>
+        <translation>Coverage
+width</translation>
+    </message>
+    <message>
+        <location filename="../surround/surround_window.ui" line="38"/>
+        <location filename="../surround/surround_window.ui" line="174"/>
+        <source>Справка: ширина зоны покрытия</source>
+        <translation>Help: coverage width</translation>
+    </message>
+    <message>
+        <location filename="../surround/surround_window.ui" line="48"/>
+        <location filename="../surround/surround_window.ui" line="87"/>
+        <location filename="../surround/surround_window.ui" line="151"/>
+        <location filename="../surround/surround_window.ui" line="184"/>
+        <source>[?]</source>
+        <translation>[?]</translation>
+    </message>
+    <message>
+        <location filename="../surround/surround_window.ui" line="64"/>
+        <source>Расстояние до зоны равномерности</source>
+        <translation>Distance to even coverage</translation>
+    </message>
+    <message>
+        <location filename="../surround/surround_window.ui" line="77"/>
+        <source>Справка: расстояние до зоны равномерности</source>
+        <translation>Help: distance to even coverage</translation>
+    </message>
+    <message>
+        <location filename="../surround/surround_window.ui" line="131"/>
+        <source>Расстояние до зоны равномерности</source>
+        <comment>ceiling view</comment>
+        <translation>Distance to even
+coverage</translation>
+    </message>
+    <message>
+        <location filename="../surround/surround_window.ui" line="141"/>
+        <source>Справка: расстояние до потолочных колонок</source>
+        <translation>Help: distance to the ceiling speakers</translation>
+    </message>
+    <message>
+        <location filename="../surround/surround_window.ui" line="167"/>
+        <source>Ширина зоны покрытия</source>
+        <comment>ceiling view</comment>
+        <translation>Coverage width</translation>
+    </message>
+    <message>
+        <location filename="../surround/surround_window.ui" line="201"/>
+        <source> Шаг 1 </source>
+        <translation> Step 1 </translation>
+    </message>
+    <message>
+        <location filename="../surround/surround_window.ui" line="214"/>
+        <source>Определите расстояние до зоны равномерности</source>
+        <translation>Enter the distance to even coverage</translation>
+    </message>
+    <message>
+        <location filename="../surround/surround_window.ui" line="241"/>
+        <source> Шаг 2 </source>
+        <translation> Step 2 </translation>
+    </message>
+    <message>
+        <location filename="../surround/surround_window.ui" line="253"/>
+        <source>Определите угол раскрытия колонки в градусах    = </source>
+        <translation>Choose the speaker&apos;s dispersion angle in degrees    = </translation>
+    </message>
+    <message>
+        <location filename="../surround/surround_window.ui" line="269"/>
+        <source>90</source>
+        <translation>90</translation>
+    </message>
+    <message>
+        <location filename="../surround/surround_window.ui" line="273"/>
+        <source>Определите угол раскрытия колонки в градусах</source>
+        <translation>Choose the speaker&apos;s dispersion angle in degrees</translation>
+    </message>
+    <message>
+        <location filename="../surround/surround_window.ui" line="312"/>
+        <source> Шаг 3 </source>
+        <translation> Step 3 </translation>
+    </message>
+    <message>
+        <location filename="../surround/surround_window.ui" line="325"/>
+        <source>Определите ширину зоны покрытия</source>
+        <translation>Enter the coverage
+width</translation>
+    </message>
+    <message>
+        <location filename="../surround/surround_window.ui" line="352"/>
+        <source> Результат </source>
+        <translation> Result </translation>
+    </message>
+    <message>
+        <location filename="../surround/surround_window.ui" line="364"/>
+        <source>Потребуется</source>
+        <translation>You need</translation>
+    </message>
+    <message>
+        <location filename="../surround/surround_window.ui" line="368"/>
+        <source>Потребуется колонки(ок)</source>
+        <translation>Speakers needed</translation>
+    </message>
+    <message>
+        <location filename="../surround/surround_window.ui" line="378"/>
+        <source>??</source>
+        <translation>??</translation>
+    </message>
+    <message>
+        <location filename="../surround/surround_window.ui" line="391"/>
+        <source>колонки(ок) на</source>
+        <translation>speaker(s) at</translation>
+    </message>
+    <message>
+        <location filename="../surround/surround_window.ui" line="404"/>
+        <source>расстоянии</source>
+        <translation>a spacing of</translation>
+    </message>
+    <message>
+        <location filename="../surround/surround_window.ui" line="408"/>
+        <source>Расстояние между колонками</source>
+        <translation>Spacing between speakers</translation>
+    </message>
+    <message>
+        <location filename="../surround/surround_window.ui" line="418"/>
+        <location filename="../surround/surround_window.ui" line="458"/>
+        <source>???</source>
+        <translation>???</translation>
+    </message>
+    <message>
+        <location filename="../surround/surround_window.ui" line="431"/>
+        <source>друг от друга.</source>
+        <translation>from each other.</translation>
+    </message>
+    <message>
+        <location filename="../surround/surround_window.ui" line="444"/>
+        <location filename="../surround/surround_window.ui" line="448"/>
+        <source>Макс. расстояние покрытия</source>
+        <translation>Max. coverage distance</translation>
+    </message>
+    <message>
+        <location filename="../surround/surround_window.ui" line="473"/>
+        <source>Сменить вид</source>
+        <translation>Switch view</translation>
+    </message>
+    <message>
+        <location filename="../surround/surround_window.ui" line="499"/>
+        <source>Рассчитать</source>
+        <translation>Calculate</translation>
+    </message>
+    <message>
+        <location filename="../surround/surround_window.cpp" line="22"/>
+        <source>В зону покрытия входят все ряды кресел. Укажите расстояние
+от первого до последнего ряда включительно с небольшим запасом.</source>
+        <translation>The coverage zone takes in every row of seats. Enter the distance
+from the first row to the last one, inclusive, with a small margin.</translation>
+    </message>
+    <message>
+        <location filename="../surround/surround_window.cpp" line="118"/>
+        <source>Хорошей отправной точкой может стать середина ряда.
+В любом случае, здесь всё зависит от количества мест.</source>
+        <translation>The middle of a row makes a good starting point.
+In any case, it all depends on the number of seats.</translation>
+    </message>
+    <message>
+        <location filename="../surround/surround_window.cpp" line="125"/>
+        <source>Для потолочных колонок обычно указывается расстояние до уха человека.
+Ухо сидящего в кресле человека находится на расстоянии 1,2 м от пола. Для стоящего человека
+расстояние равно 1,7 м. Расстояние от потолочной колонки до пола также известно.</source>
+        <translation>For ceiling speakers, the distance is usually given to the listener&apos;s ear.
+The ear of a seated person is 1.2 m above the floor; for a standing person
+it is 1.7 m. The height of the ceiling speaker above the floor is known as well.</translation>
+    </message>
+</context>
+<context>
+    <name>fanlo::DispersionWindow</name>
+    <message>
+        <location filename="../dispersion/dispersion_window.ui" line="6"/>
+        <source>Рекомендуемый угол раскрытия АС</source>
+        <translation>Recommended speaker dispersion angle</translation>
+    </message>
+    <message>
+        <location filename="../dispersion/dispersion_window.ui" line="50"/>
+        <source>Длина зоны покрытия</source>
+        <translation>Coverage length</translation>
+    </message>
+    <message>
+        <location filename="../dispersion/dispersion_window.ui" line="96"/>
+        <source>Ширина зоны покрытия</source>
+        <translation>Coverage width</translation>
+    </message>
+    <message>
+        <location filename="../dispersion/dispersion_window.ui" line="141"/>
+        <source>Рекомендуемый</source>
+        <translation>Recommended</translation>
+    </message>
+    <message>
+        <location filename="../dispersion/dispersion_window.ui" line="154"/>
+        <source>угол раскрытия:</source>
+        <translation>dispersion angle:</translation>
+    </message>
+    <message>
+        <location filename="../dispersion/dispersion_window.ui" line="158"/>
+        <source>Рекомендуемый угол раскрытия, градус(ов)</source>
+        <translation>Recommended dispersion angle, degrees</translation>
+    </message>
+    <message>
+        <location filename="../dispersion/dispersion_window.ui" line="168"/>
+        <source>???</source>
+        <translation>???</translation>
+    </message>
+    <message>
+        <location filename="../dispersion/dispersion_window.ui" line="181"/>
+        <source>градус(ов)</source>
+        <translation>degrees</translation>
+    </message>
+    <message>
+        <location filename="../dispersion/dispersion_window.ui" line="185"/>
+        <source>Рассчитать</source>
+        <translation>Calculate</translation>
+    </message>
+    <message>
+        <location filename="../dispersion/dispersion_window.ui" line="196"/>
+        <source>&gt;&gt; Рассчитать &lt;&lt;</source>
+        <translation>&gt;&gt; Calculate &lt;&lt;</translation>
+    </message>
+    <message>
+        <location filename="../dispersion/dispersion_window.cpp" line="48"/>
+        <source>Неправильно указаны исходные данные!
+Дробные значения указываются в зависимости от региональных настроек
+в системе, а длина не может быть меньше ширины!</source>
+        <translation>The input is not valid!
+Decimal numbers are written as the regional settings of your system require,
+and the length cannot be less than the width!</translation>
+    </message>
+</context>
+<context>
+    <name>hubrel::LauncherWindow</name>
+    <message>
+        <location filename="../launcher/launcher_window.ui" line="6"/>
+        <source>Veltrane</source>
+        <translation>Veltrane</translation>
+    </message>
+    <message>
+        <location filename="../launcher/launcher_window.ui" line="31"/>
+        <source>Расчёт добротности фильтров эквалайзера.</source>
+        <translation>Q factor of equaliser filters.</translation>
+    </message>
+    <message>
+        <location filename="../launcher/launcher_window.ui" line="38"/>
+        <source>Запустить расчёт добротности фильтров эквалайзера</source>
+        <translation>Start the calculator of the Q factor of equaliser filters</translation>
+    </message>
+    <message>
+        <location filename="../launcher/launcher_window.ui" line="48"/>
+        <location filename="../launcher/launcher_window.ui" line="91"/>
+        <location filename="../launcher/launcher_window.ui" line="134"/>
+        <location filename="../launcher/launcher_window.ui" line="174"/>
+        <source>Запустить</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <location filename="../launcher/launcher_window.ui" line="74"/>
+        <source>Звуковое давление в точке прослушивания.</source>
+        <translation>Sound pressure at the listening position.</translation>
+    </message>
+    <message>
+        <location filename="../launcher/launcher_window.ui" line="81"/>
+        <source>Запустить расчёт звукового давления в точке прослушивания</source>
+        <translation>Start the calculator of sound pressure at the listening position</translation>
+    </message>
+    <message>
+        <location filename="../launcher/launcher_window.ui" line="117"/>
+        <source>Рекомендуемый угол раскрытия для колонки.</source>
+        <translation>Recommended dispersion angle for a speaker.</translation>
+    </message>
+    <message>
+        <location filename="../launcher/launcher_window.ui" line="124"/>
+        <source>Запустить расчёт рекомендуемого угла раскрытия для колонки</source>
+        <translation>Start the calculator of the recommended dispersion angle for a speaker</translation>
+    </message>
+    <message>
+        <location filename="../launcher/launcher_window.ui" line="157"/>
+        <source>Количество колонок для зоны покрытия.</source>
+        <translation>Number of speakers for a coverage zone.</translation>
+    </message>
+    <message>
+        <location filename="../launcher/launcher_window.ui" line="164"/>
+        <source>Запустить расчёт количества колонок для зоны покрытия</source>
+        <translation>Start the calculator of the number of speakers for a coverage zone</translation>
+    </message>
+    <message>
+        <location filename="../launcher/launcher_window.ui" line="187"/>
+        <source> Настройки </source>
+        <translation> Settings </translation>
+    </message>
+    <message>
+        <location filename="../launcher/launcher_window.ui" line="199"/>
+        <source>Запускать свёрнутым в трей</source>
+        <translation>Start minimised to the tray</translation>
+    </message>
+    <message>
+        <location filename="../launcher/launcher_window.ui" line="212"/>
+        <source>Добавить в автозагрузку</source>
+        <translation>Start at logon</translation>
+    </message>
+    <message>
+        <location filename="../launcher/launcher_window.cpp" line="33"/>
+        <source>Veltrane вер. 1.0
+
+Программа позволяет запускать различные калькуляторы, которые упрощают
+подбор и настройку оборудования в небольших кинозалах и студиях
+(построенных на точечных источниках звука).
+
+За основу калькуляторов взяты теоретические выкладки, изложенные
+в справочнике по проектированию систем звукоусиления небольших помещений.
+
+Программа работает из трея, и может запускаться через автозагрузку, что,
+безусловно, повышает удобство использования. По вопросам обратной
+связи обращайтесь на %1</source>
+        <translation>Veltrane ver. 1.0
+
+The program starts a set of calculators that make it easier to choose
+and set up the equipment of small cinemas and studios
+(built on point sources of sound).
+
+The calculators are based on the theory set out in a handbook
+on designing sound reinforcement systems for small rooms.
+
+The program runs from the tray and can start at logon, which
+certainly makes it handier to use. For questions and feedback,
+write to %1</translation>
+    </message>
+    <message>
+        <location filename="../launcher/launcher_window.cpp" line="122"/>
+        <source>О программе</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <location filename="../launcher/launcher_window.cpp" line="123"/>
+        <source>Настройки</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <location filename="../launcher/launcher_window.cpp" line="124"/>
+        <source>Выход</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <location filename="../launcher/launcher_window.cpp" line="190"/>
+        <source>Область уведомлений (трей) недоступна.
+Окно программы останется на экране; закрытие окна завершит программу.</source>
+        <translation>The notification area (tray) is not available.
+The program&apos;s window stays on the screen; closing the window quits the program.</translation>
+    </message>
+    <message>
+        <location filename="../launcher/launcher_window.cpp" line="202"/>
+        <source>Файл с настройками не найден!
+Восстановлены значения по умолчанию!</source>
+        <translation>The settings file was not found!
+The default values have been restored!</translation>
+    </message>
+    <message>
+        <location filename="../launcher/launcher_window.cpp" line="216"/>
+        <source>Файл %1 не найден или повреждён!
+Переустановите программу и попробуйте ещё раз.</source>
+        <translation>The file %1 is missing or damaged!
+Reinstall the program and try again.</translation>
+    </message>
+    <message>
+        <location filename="../launcher/launch_table.h" line="18"/>
+        <source>Добротность Q фильтра</source>
+        <translation>Filter Q factor</translation>
+    </message>
+    <message>
+        <location filename="../launcher/launch_table.h" line="19"/>
+        <source>Звуковое давление в точке</source>
+        <translation>Sound pressure at a point</translation>
+    </message>
+    <message>
+        <location filename="../launcher/launch_table.h" line="20"/>
+        <source>Требуемый угол раскрытия</source>
+        <translation>Required dispersion angle</translation>
+    </message>
+    <message>
+        <location filename="../launcher/launch_table.h" line="21"/>
+        <source>Расчёт количества колонок</source>
+        <translation>Number of speakers</translation>
+    </message>
+</context>
+<context>
+    <name>ludvar::SoundPressureWindow</name>
+    <message>
+        <location filename="../sound_pressure/sound_pressure_window.ui" line="6"/>
+        <source>Звуковое давление в точке</source>
+        <translation>Sound pressure at a point</translation>
+    </message>
+    <message>
+        <location filename="../sound_pressure/sound_pressure_window.ui" line="13"/>
+        <source> Исходные данные </source>
+        <translation> Input data </translation>
+    </message>
+    <message>
+        <location filename="../sound_pressure/sound_pressure_window.ui" line="16"/>
+        <source>Пассивная АС</source>
+        <translation>Passive speaker</translation>
+    </message>
+    <message>
+        <location filename="../sound_pressure/sound_pressure_window.ui" line="21"/>
+        <source>Чувствительность</source>
+        <translation>Sensitivity</translation>
+    </message>
+    <message>
+        <location filename="../sound_pressure/sound_pressure_window.ui" line="32"/>
+        <source>Мощность усилителя</source>
+        <translation>Amplifier power</translation>
+    </message>
+    <message>
+        <location filename="../sound_pressure/sound_pressure_window.ui" line="43"/>
+        <source>Активная АС</source>
+        <translation>Active speaker</translation>
+    </message>
+    <message>
+        <location filename="../sound_pressure/sound_pressure_window.ui" line="47"/>
+        <source>Звуковое давление</source>
+        <translation>Sound pressure</translation>
+    </message>
+    <message>
+        <location filename="../sound_pressure/sound_pressure_window.ui" line="59"/>
+        <location filename="../sound_pressure/sound_pressure_window.ui" line="62"/>
+        <source>Выбрать АС из списка</source>
+        <translation>Choose from the list</translation>
+    </message>
+    <message>
+        <location filename="../sound_pressure/sound_pressure_window.ui" line="69"/>
+        <source>Что это? Пояснение к исходным данным</source>
+        <translation>Help: about the input data</translation>
+    </message>
+    <message>
+        <location filename="../sound_pressure/sound_pressure_window.ui" line="71"/>
+        <source>Что это?</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <location filename="../sound_pressure/sound_pressure_window.ui" line="76"/>
+        <source>SPL = </source>
+        <translation>SPL = </translation>
+    </message>
+    <message>
+        <location filename="../sound_pressure/sound_pressure_window.ui" line="79"/>
+        <source>SPL =</source>
+        <translation>SPL =</translation>
+    </message>
+    <message>
+        <location filename="../sound_pressure/sound_pressure_window.ui" line="81"/>
+        <source>??? дБ</source>
+        <translation>??? dB</translation>
+    </message>
+    <message>
+        <location filename="../sound_pressure/sound_pressure_window.ui" line="85"/>
+        <source>Расстояние до слушателя</source>
+        <translation>Distance to the listener</translation>
+    </message>
+    <message>
+        <location filename="../sound_pressure/sound_pressure_window.ui" line="92"/>
+        <source>Рассчитать</source>
+        <translation>Calculate</translation>
+    </message>
+    <message>
+        <location filename="../sound_pressure/sound_pressure_window.ui" line="95"/>
+        <source>&gt;&gt;&gt; Рассчитать &lt;&lt;&lt;</source>
+        <translation>&gt;&gt;&gt; Calculate &lt;&lt;&lt;</translation>
+    </message>
+    <message>
+        <location filename="../sound_pressure/sound_pressure_window.cpp" line="141"/>
+        <source>%1 дБ</source>
+        <translation>%1 dB</translation>
+    </message>
+    <message>
+        <location filename="../sound_pressure/sound_pressure_window.cpp" line="150"/>
+        <source>Пассивные колонки требуют подключения к усилителю мощности.
+Для расчёта звукового давления необходимо знать чувствительность колонки,
+а также звуковую мощность усилителя. Как правило, эти значения указаны в
+технической документации к устройствам.
+
+Активная колонка уже имеет встроенный усилитель мощности, поэтому в
+технических данных сразу указан уровень звукового давления SPL.
+
+Звуковое давление падает с увеличением расстояния, поэтому укажите
+примерное расстояние до слушателя, чтобы получить более точный результат.
+
+Адрес для обратной связи - %1</source>
+        <translation>Passive speakers need a power amplifier to drive them.
+To work out the sound pressure, you need the speaker&apos;s sensitivity
+and the amplifier&apos;s power. As a rule, both are given in the
+technical documents of the equipment.
+
+An active speaker has a power amplifier built in, so its
+specifications give its sound pressure level (SPL) directly.
+
+Sound pressure falls as the distance grows, so enter the
+approximate distance to the listener for a more accurate result.
+
+Feedback address - %1</translation>
+    </message>
+    <message>
+        <location filename="../sound_pressure/sound_pressure_window.cpp" line="170"/>
+        <source>Файл %1 не найден!
+Выбор АС из списка будет недоступен.</source>
+        <translation>The file %1 was not found!
+Choosing a speaker from the list will not be available.</translation>
+    </message>
+</context>
+<context>
+    <name>nodra::FilterQWindow</name>
+    <message>
+        <location filename="../filter_q/filter_q_window.ui" line="6"/>
+        <source>Расчёт добротности фильтра Q</source>
+        <translation>Filter Q factor</translation>
+    </message>
+    <message>
+        <location filename="../filter_q/filter_q_window.ui" line="28"/>
+        <location filename="../filter_q/filter_q_window.ui" line="32"/>
+        <source>Fнижн (-3 дБ)</source>
+        <translation>F low (-3 dB)</translation>
+    </message>
+    <message>
+        <location filename="../filter_q/filter_q_window.ui" line="42"/>
+        <location filename="../filter_q/filter_q_window.ui" line="139"/>
+        <source>???</source>
+        <translation>???</translation>
+    </message>
+    <message>
+        <location filename="../filter_q/filter_q_window.ui" line="58"/>
+        <source>Fцентр</source>
+        <translation>F centre</translation>
+    </message>
+    <message>
+        <location filename="../filter_q/filter_q_window.ui" line="85"/>
+        <source>Fверх (-3 дБ)</source>
+        <translation>F high (-3 dB)</translation>
+    </message>
+    <message>
+        <location filename="../filter_q/filter_q_window.ui" line="112"/>
+        <source>Гц</source>
+        <translation>Hz</translation>
+    </message>
+    <message>
+        <location filename="../filter_q/filter_q_window.ui" line="125"/>
+        <source>Добротность Q = </source>
+        <translation>Q factor = </translation>
+    </message>
+    <message>
+        <location filename="../filter_q/filter_q_window.ui" line="129"/>
+        <source>Добротность Q =</source>
+        <translation>Q factor =</translation>
+    </message>
+    <message>
+        <location filename="../filter_q/filter_q_window.ui" line="156"/>
+        <source>Рассчитать добротность фильтра</source>
+        <translation>Calculate the filter Q</translation>
+    </message>
+    <message>
+        <location filename="../filter_q/filter_q_window.ui" line="179"/>
+        <source>Добавить значение в список</source>
+        <translation>Add the value to the list</translation>
+    </message>
+    <message>
+        <location filename="../filter_q/filter_q_window.ui" line="202"/>
+        <source>Очистить список</source>
+        <translation>Clear the list</translation>
+    </message>
+    <message>
+        <location filename="../filter_q/filter_q_window.ui" line="225"/>
+        <source>Сохранить список в файл</source>
+        <translation>Save the list to a file</translation>
+    </message>
+    <message>
+        <location filename="../filter_q/filter_q_window.ui" line="248"/>
+        <source>Открыть файл после сохранения</source>
+        <translation>Open the file after saving</translation>
+    </message>
+    <message>
+        <location filename="../filter_q/filter_q_window.ui" line="265"/>
+        <source>Окно программы поверх всех окон</source>
+        <translation>Keep the window above all others</translation>
+    </message>
+    <message>
+        <location filename="../filter_q/filter_q_window.cpp" line="33"/>
+        <source>Nodra
+версия 1.0
+
+Программа позволяет рассчитать добротность фильтра по заданным
+значениям центральной и верхней (-3 дБ) частот. За основу взят
+расчёт из открытого справочника звукорежиссёра; спасибо его составителям.
+
+Горячие клавиши:
+	Enter	Выполнить расчёт
+	Ctrl+A	Добавить результат в список
+	Ctrl+D	Очистить список
+	Ctrl+S	Сохранить список в файл
+	Ctrl+I	Окно информации
+
+Подробную инфомацию см. в файле readme.txt.
+
+Обратную связь присылайте на почту %1
+Изображения взяты с сайта %2</source>
+        <translation>Nodra
+version 1.0
+
+The program calculates the Q factor of a filter from the given
+centre and upper (-3 dB) frequencies. The calculation comes from
+an open handbook for sound engineers; our thanks to its authors.
+
+Hot keys:
+	Enter	Calculate
+	Ctrl+A	Add the result to the list
+	Ctrl+D	Clear the list
+	Ctrl+S	Save the list to a file
+	Ctrl+I	This information
+
+For more, see the file readme.txt.
+
+Please send feedback by e-mail to %1
+The pictures come from %2</translation>
+    </message>
+    <message>
+        <location filename="../filter_q/filter_q_window.cpp" line="60"/>
+        <source>Ошибка # 01
+Неправильно указаны частоты!
+
+Проверьте правильность ввода и попробуйте ещё раз.</source>
+        <translation>Error # 01
+The frequencies are not valid!
+
+Check what you entered and try again.</translation>
+    </message>
+    <message>
+        <location filename="../filter_q/filter_q_window.cpp" line="68"/>
+        <source>Ошибка # 02
+
+Центральная частота больше верхней!
+Проверьте правильность ввода и попробуйте ещё раз.</source>
+        <translation>Error # 02
+
+The centre frequency is above the upper one!
+Check what you entered and try again.</translation>
+    </message>
+    <message>
+        <location filename="../filter_q/filter_q_window.cpp" line="76"/>
+        <source>Ошибка # 03
+Необходимо вычислить значение Q.
+
+Введите нужные данные и нажмите кнопку &quot;Вычислить&quot;.</source>
+        <translation>Error # 03
+The Q factor has to be calculated first.
+
+Enter the data and press the &quot;Calculate&quot; button.</translation>
+    </message>
+    <message>
+        <location filename="../filter_q/filter_q_window.cpp" line="84"/>
+        <source>Ошибка # 04
+Сохранённый список пуст!
+
+Добавьте элементы в список перед сохранением в файл.</source>
+        <translation>Error # 04
+The list is empty!
+
+Add entries to the list before you save it to a file.</translation>
+    </message>
+    <message>
+        <location filename="../filter_q/filter_q_window.cpp" line="92"/>
+        <source>Ошибка # 05
+Файл с настройками не найден!
+
+Восстановлены настройки по умолчанию.</source>
+        <translation>Error # 05
+The settings file was not found!
+
+The default settings have been restored.</translation>
+    </message>
+    <message>
+        <location filename="../filter_q/filter_q_window.cpp" line="147"/>
+        <source>На этом рабочем столе (Wayland) программа не может держать окно поверх других.</source>
+        <translation>On this desktop (Wayland) the program cannot keep its window above the others.</translation>
+    </message>
+    <message>
+        <location filename="../filter_q/filter_q_window.cpp" line="149"/>
+        <source>Нажмите Ctrl+I для доп. информации</source>
+        <translation>Press Ctrl+I for more information</translation>
+    </message>
+    <message>
+        <location filename="../filter_q/filter_q_window.cpp" line="213"/>
+        <source>Запись №%1 добавлена в список</source>
+        <translation>Entry %1 added to the list</translation>
+    </message>
+    <message>
+        <location filename="../filter_q/filter_q_window.cpp" line="219"/>
+        <source>Список очищен, удалено %1 записи(ей)</source>
+        <translation>List cleared; entries removed: %1</translation>
+    </message>
+    <message>
+        <location filename="../filter_q/filter_q_window.cpp" line="231"/>
+        <source>Текстовый файл (*.txt)</source>
+        <translation>Text file (*.txt)</translation>
+    </message>
+</context>
+<context>
+    <name>nodra::ResultList</name>
+    <message>
+        <location filename="../filter_q/result_list.cpp" line="14"/>
+        <source>Фильтр %1	Центральная частота Fc = %2	Добротность Q = %3	Gain = </source>
+        <translation>Filter %1	Centre frequency Fc = %2	Q factor = %3	Gain = </translation>
+    </message>
+</context>
+<context>
+    <name>veltrane</name>
+    <message>
+        <location filename="../common/message_boxes.cpp" line="58"/>
+        <source>Неправильно указаны исходные данные!
+Дробные значения указываются в зависимости
+от региональных настроек в системе.</source>
+        <translation>The input is not valid!
+Decimal numbers are written as the regional
+settings of your system require.</translation>
+    </message>
+</context>
 </TS>

@@ -1,5 +1,6 @@
 #include "dispersion_window.h"
 
+#include "support/language.h"
 #include "support/layout_check.h"
 #include "support/window_driver.h"
 
@@ -30,6 +31,7 @@ class TestDispersionWindow final : public QObject {
 private Q_SLOTS:
     void init();
 
+    void layoutHolds_data();
     void layoutHolds();
     void startState();
     void calculatesAtOnce();
@@ -43,8 +45,17 @@ void TestDispersionWindow::init()
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
 }
 
+void TestDispersionWindow::layoutHolds_data()
+{
+    QTest::addColumn<veltrane::Language>("language");
+    for (const auto& [name, language] : bothLanguages)
+        QTest::newRow(name) << language;
+}
+
 void TestDispersionWindow::layoutHolds()
 {
+    QFETCH(veltrane::Language, language);
+    const LanguageScope scope(language);
     Fanlo fanlo;
     VERIFY_LAYOUT(fanlo.window.get());
     fanlo.type("widthEdit", "-4,3");

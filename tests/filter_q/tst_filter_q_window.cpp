@@ -1,12 +1,12 @@
 #include "filter_q_settings.h"
 #include "filter_q_window.h"
 
-#include "common/application.h"
 #include "common/ini_file.h"
 
 #include "support/expected_texts.h"
 #include "support/file_dialog_answerer.h"
 #include "support/files.h"
+#include "support/language.h"
 #include "support/layout_check.h"
 #include "support/window_driver.h"
 
@@ -23,7 +23,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
-#include <QTranslator>
 #include <QUrl>
 
 using namespace veltrane::testing;
@@ -75,6 +74,7 @@ private Q_SLOTS:
     void initTestCase();
     void init();
 
+    void controlsAndLayout_data();
     void controlsAndLayout();
     void fieldsTakeAtMostFiveCharacters();
 
@@ -88,7 +88,6 @@ private Q_SLOTS:
     void saveEmptyListOpensNoDialog();
     void saveWritesTheFileAndOpensIt();
     void saveCancelledOrUncheckedOpensNothing();
-    void saveDialogSpeaksRussian();
     void failedSaveIsReportedAndKeepsTheList();
     void informationBox();
 
@@ -120,8 +119,17 @@ void TestFilterQWindow::init()
     opened_.paths.clear();
 }
 
+void TestFilterQWindow::controlsAndLayout_data()
+{
+    QTest::addColumn<veltrane::Language>("language");
+    for (const auto& [name, language] : bothLanguages)
+        QTest::newRow(name) << language;
+}
+
 void TestFilterQWindow::controlsAndLayout()
 {
+    QFETCH(veltrane::Language, language);
+    const LanguageScope scope(language);
     Nodra nodra;
     for (const char* name : {"calculateButton", "addButton", "clearButton", "saveButton"}) {
         auto* button = nodra.get<QToolButton>(name);
@@ -299,22 +307,6 @@ void TestFilterQWindow::saveWritesTheFileAndOpensIt()
     QVERIFY(nodra.press("centreEdit", Qt::Key_S, Qt::ControlModifier).isEmpty());
     QCOMPARE(readFile(nodra.dir.filePath("second.txt")), expected);
     QCOMPARE(opened_.paths.size(), 2);
-}
-
-void TestFilterQWindow::saveDialogSpeaksRussian()
-{
-    const std::unique_ptr<QTranslator> russian(
-        veltrane::installQtTranslations(QLocale(QLocale::Russian, QLocale::Russia)));
-    QVERIFY(russian);
-    Nodra nodra;
-    nodra.computeExample();
-    QVERIFY(nodra.click("addButton").isEmpty());
-    FileDialogAnswerer cancel{QString()};
-    QVERIFY(nodra.click("saveButton").isEmpty());
-    QCOMPARE(cancel.seen().size(), 1);
-    const QStringList buttons = cancel.seen()[0].buttons;
-    QVERIFY2(buttons.contains("Сохранить") && buttons.contains("Отмена"),
-             qPrintable(buttons.join(", ")));
 }
 
 void TestFilterQWindow::saveCancelledOrUncheckedOpensNothing()

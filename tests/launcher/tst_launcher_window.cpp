@@ -10,6 +10,7 @@
 #include "common/link_label.h"
 
 #include "support/files.h"
+#include "support/language.h"
 #include "support/layout_check.h"
 #include "support/window_driver.h"
 
@@ -107,6 +108,7 @@ private Q_SLOTS:
     void initTestCase();
     void init();
 
+    void picturesAndLayout_data();
     void picturesAndLayout();
     void trayIconAndMenu();
 
@@ -146,8 +148,17 @@ void TestLauncherWindow::init()
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(configHome_->path()));
 }
 
+void TestLauncherWindow::picturesAndLayout_data()
+{
+    QTest::addColumn<veltrane::Language>("language");
+    for (const auto& [name, language] : bothLanguages)
+        QTest::newRow(name) << language;
+}
+
 void TestLauncherWindow::picturesAndLayout()
 {
+    QFETCH(veltrane::Language, language);
+    const LanguageScope scope(language);
     Hubrel hubrel;
     for (const char* name :
          {"filterQPicture", "soundPressurePicture", "dispersionPicture", "surroundPicture"})

@@ -7,6 +7,7 @@
 
 #include "support/expected_texts.h"
 #include "support/files.h"
+#include "support/language.h"
 #include "support/layout_check.h"
 #include "support/window_driver.h"
 
@@ -112,13 +113,18 @@ void TestSoundPressureWindow::init()
 void TestSoundPressureWindow::layoutHolds_data()
 {
     QTest::addColumn<QByteArray>("catalogue");
-    QTest::newRow("with the catalogue") << exampleCatalogue;
-    QTest::newRow("without it") << QByteArray();
+    QTest::addColumn<veltrane::Language>("language");
+    for (const auto& [name, language] : bothLanguages) {
+        QTest::addRow("with the catalogue, %s", name) << exampleCatalogue << language;
+        QTest::addRow("without it, %s", name) << QByteArray() << language;
+    }
 }
 
 void TestSoundPressureWindow::layoutHolds()
 {
     QFETCH(QByteArray, catalogue);
+    QFETCH(veltrane::Language, language);
+    const LanguageScope scope(language);
     Ludvar ludvar(catalogue);
     // The two 26-pixel spin fields stand 24 pixels apart.
     const LayoutExceptions exceptions{{{"powerSpin", "sensitivitySpin"}}, {}, 0};

@@ -53,7 +53,10 @@ struct TextLine {
 QList<TextLine> textLines(const QLabel* label)
 {
     const QRect area = label->contentsRect();
-    QTextLayout layout(label->text(), label->font());
+    // A label breaks its lines at each "\n"; a text layout only at a line separator.
+    QString text = label->text();
+    text.replace(u'\n', QChar::LineSeparator);
+    QTextLayout layout(text, label->font());
     QTextOption option;
     option.setWrapMode(label->wordWrap() ? QTextOption::WordWrap : QTextOption::NoWrap);
     layout.setTextOption(option);
@@ -81,8 +84,8 @@ QList<TextLine> textLines(const QLabel* label)
             x += (area.width() - width) / 2;
         else if (alignment & Qt::AlignRight)
             x += area.width() - width;
-        const QString text = label->text().mid(line.textStart(), line.textLength());
-        const QRectF ink = QFontMetricsF(label->font()).tightBoundingRect(text);
+        const QString lineText = text.mid(line.textStart(), line.textLength());
+        const QRectF ink = QFontMetricsF(label->font()).tightBoundingRect(lineText);
         placed.append({{x, y, width, line.height()}, ink.translated(x, y + line.ascent())});
         y += line.height();
     }

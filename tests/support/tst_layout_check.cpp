@@ -72,6 +72,14 @@ void TestLayoutCheck::findsFaults_data()
         label(w, "caption", "Определите ширину зоны покрытия", {8, 8, 150, 32})->setWordWrap(true);
         edit(w, "field", "1", {120, 24, 40, 24});
     }) << QStringList{};
+    // A line break in the text starts a line, as the label shows it.
+    QTest::newRow("a field beside a short line after a line break") << Build([](QWidget* w) {
+        label(w, "caption", "Ширина зоны\nвсего", {8, 8, 150, 32})->setWordWrap(true);
+        edit(w, "field", "1", {80, 24, 40, 24});
+    }) << QStringList{};
+    QTest::newRow("a third line after line breaks in a two-line label") << Build([](QWidget* w) {
+        label(w, "caption", "Ширина\nзоны\nпокрытия", {8, 8, 150, 32});
+    }) << QStringList{"caption: its text needs"};
     QTest::newRow("a text in a field too narrow for it") << Build([](QWidget* w) {
         edit(w, "field", "12345678", {8, 8, 30, 24});
     }) << QStringList{"field: \"12345678\" needs"};

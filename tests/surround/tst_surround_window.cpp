@@ -4,6 +4,7 @@
 #include "common/message_boxes.h"
 
 #include "support/expected_texts.h"
+#include "support/language.h"
 #include "support/layout_check.h"
 #include "support/window_driver.h"
 
@@ -37,6 +38,7 @@ class TestSurroundWindow final : public QObject {
 private Q_SLOTS:
     void init();
 
+    void layoutHolds_data();
     void layoutHolds();
     void startState();
 
@@ -56,8 +58,17 @@ void TestSurroundWindow::init()
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
 }
 
+void TestSurroundWindow::layoutHolds_data()
+{
+    QTest::addColumn<veltrane::Language>("language");
+    for (const auto& [name, language] : bothLanguages)
+        QTest::newRow(name) << language;
+}
+
 void TestSurroundWindow::layoutHolds()
 {
+    QFETCH(veltrane::Language, language);
+    const LanguageScope scope(language);
     Ambisk ambisk;
     // The angle stands after the "=" that ends its caption; the ceiling view covers the wall view.
     const LayoutExceptions exceptions{

@@ -1,0 +1,99 @@
+#!/usr/bin/env bash
+# Makes the README's screenshots from the real programs: each window in Russian and in English,
+# with an example worked out, on a virtual X display with a window manager and a tray.
+# Usage: scripts/screenshots.sh [FOLDER] (docs/screenshots by default); run it again whenever a
+# window changes. Installs what it needs and builds the programs first.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+if [ "${1:-}" != --in-session ]; then
+    bash scripts/install-deps.sh xvfb x11-utils openbox trayer xdotool imagemagick
+    bash scripts/build.sh programs
+    mkdir -p "${1:-docs/screenshots}"
+    exec bash tests/support/desktop_session.sh --window-manager --tray \
+        bash "$0" --in-session "$(realpath "${1:-docs/screenshots}")"
+fi
+output=$2
+
+# A copy of the programs with their files, so that the shots start from the shipped settings and
+# leave the build's own untouched.
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cp -r build/bin "$work/bin"
+export XDG_CONFIG_HOME=$work/config
+# Settings as a user who has run the programs before has them; hubrel shows its window rather
+# than starting in the tray.
+printf '[config]\nOpenFile=0\nStayOnTop=0\n' >"$work/bin/config.ini"
+printf '[tray]\nStartHidden=0\nStartWithWindows=0\n' >"$work/bin/global.ini"
+
+# The id of the first visible window of process $1, once it is there.
+window_of() {
+    for _ in $(seq 600); do
+        local id
+        id=$(xdotool search --onlyvisible --pid "$1" 2>/dev/null | head -n 1) || true
+        [ -n "$id" ] && { echo "$id"; return; }
+        sleep 0.05
+    done
+    echo "no window from process $1" >&2
+    return 1
+}
+
+# Captures window $1 with its frame into $2 once two captures in a row are the same, that is
+# once the program has finished drawing.
+capture() {
+    local previous=$work/previous.png
+    import -window root -crop "$(frame_geometry "$1")" +repage "$previous"
+    for _ in $(seq 100); do
+        sleep 0.1
+        import -window root -crop "$(frame_geometry "$1")" +repage "$2"
+        cmp -s "$previous" "$2" && return
+        cp "$2" "$previous"
+    done
+    echo "window $1 never settled" >&2
+    return 1
+}
+
+# The window's place on the screen with the window manager's frame round it, as WxH+X+Y.
+frame_geometry() {
+    local frame
+    frame=$(xwininfo -id "$1" -children | awk '/Parent window id/ {print $4}')
+    [ "$frame" = "$(xwininfo -root | awk '/Window id/ {print $4}')" ] && frame=$1
+    xwininfo -id "$frame" | awk '
+        /Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4}
+        /Width:/ {w = $2} /Height:/ {h = $2}
+        END {printf "%dx%d+%d+%d", w, h, x, y}'
+}
+
+keys() { xdotool key --delay 40 "$@"; }
+type_text() { xdotool type --delay 40 "$1"; }
+
+# Works out an example in the program's window, with the keyboard alone.
+example() {
+    case $1 in
+    ludvar) keys Tab Tab Tab && type_text 3 && keys Tab Tab space ;;
+    ambisk) type_text 4 && keys Tab Right Right Tab && type_text 6 && keys Tab Tab Tab Tab space ;;
+    fanlo) type_text 8 && keys Tab && type_text 5 && keys Tab space ;;
+    nodra) keys Tab && type_text 1200 && keys Return ;;
+    hubrel) ;;
+    esac
+}
+
+declare -A executable=([ludvar]=ludvar-1.1 [ambisk]=ambisk-1.0 [fanlo]=fanlo-1.0
+    [nodra]=nodra-1.0 [hubrel]=hubrel)
+for language in ru en; do
+    case $language in
+    ru) locale=(LANG=ru_RU.UTF-8 LANGUAGE=ru) ;;
+    en) locale=(LANG=en_GB.UTF-8 LANGUAGE=en_GB:en) ;;
+    esac
+    for program in ludvar ambisk fanlo nodra hubrel; do
+        env -u LC_ALL "${locale[@]}" "$work/bin/${executable[$program]}" 2>/dev/null &
+        pid=$!
+        id=$(window_of "$pid")
+        xdotool windowactivate --sync "$id" 2>/dev/null || true
+        example "$program"
+        capture "$id" "$output/$program-$language.png"
+        kill "$pid"
+        wait "$pid" 2>/dev/null || true
+        echo "$output/$program-$language.png"
+    done
+done
