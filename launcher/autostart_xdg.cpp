@@ -54,7 +54,8 @@ bool enable(const QString& executablePath, QString* errorText)
         QStringLiteral("[Desktop Entry]\n"
                        "Type=Application\n"
                        "Name=Veltrane\n"
-                       "Comment=Veltrane: калькуляторы для подбора и настройки акустики\n"
+                       "Comment=Veltrane: calculators for choosing and setting up loudspeakers\n"
+                       "Comment[ru]=Veltrane: калькуляторы для подбора и настройки акустики\n"
                        "Exec=%1\n"
                        "Terminal=false\n"
                        "X-GNOME-Autostart-enabled=true\n")

@@ -3,6 +3,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # The launcher's window is tested in a virtual X session with a real notification area.
-bash scripts/install-deps.sh xvfb trayer openbox xdotool x11-utils weston dbus
+bash scripts/install-deps.sh xvfb trayer openbox xdotool x11-utils weston dbus desktop-file-utils
 bash scripts/build.sh
 ctest --preset default --parallel "$(nproc)"

@@ -49,8 +49,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-as_user() { runuser -u nobody -- env -u DBUS_SESSION_BUS_ADDRESS HOME="$home" \
-    XDG_CONFIG_HOME="$home/.config" DISPLAY="$DISPLAY" LANG=ru_RU.UTF-8 "$@" 2>>"$log"; }
+as_user() { runuser -u nobody -- env -u DBUS_SESSION_BUS_ADDRESS -u LC_ALL HOME="$home" \
+    XDG_CONFIG_HOME="$home/.config" DISPLAY="$DISPLAY" LANG=ru_RU.UTF-8 LANGUAGE=ru "$@" 2>>"$log"; }
 xwin() { "$here/xwin.py" "$@"; }
 press_return_on() { xdotool windowfocus --sync "$1" key Return; }
 click_in() { # window, x, y

@@ -361,6 +361,15 @@ void TestLauncherWindow::autostartFollowsTheCheckBox()
     QVERIFY(QFile::exists(entry));
     QCOMPARE(hubrel::autostart::registeredCommand(),
              u'"' + QCoreApplication::applicationFilePath() + u'"');
+    // A valid entry, with its comment in English and in Russian.
+    QProcess validate;
+    validate.start(QStringLiteral("desktop-file-validate"), {entry});
+    QVERIFY2(validate.waitForFinished(30'000), "desktop-file-validate (desktop-file-utils)");
+    QCOMPARE(validate.readAll(), QByteArray());
+    QCOMPARE(validate.exitCode(), 0);
+    const QByteArray text = readFile(entry);
+    QVERIFY(text.contains("\nComment=Veltrane: calculators for choosing and setting up"));
+    QVERIFY(text.contains("\nComment[ru]=Veltrane: калькуляторы для подбора и настройки"));
     QVERIFY(hubrel.click("autostartCheck").isEmpty());
     QVERIFY(!QFile::exists(entry));
 }

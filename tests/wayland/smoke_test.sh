@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Each program on a headless Wayland compositor: its window shows with its title and with the
-# app id of its desktop entry, as the program tells the compositor (read from the Wayland
-# protocol itself); hubrel registers its tray item with a StatusNotifier watcher.
+# Each program on a headless Wayland compositor: its window shows with its title, in Russian for
+# a user who reads it and in English for others, and with the app id of its desktop entry, as the
+# program tells the compositor (read from the Wayland protocol itself); hubrel registers its tray
+# item with a StatusNotifier watcher.
 # Run inside weston_session.sh. Usage: smoke_test.sh PROGRAM_FOLDER SNI_WATCHER
 set -uo pipefail
 programs=$(mktemp -d)
@@ -9,7 +10,7 @@ trap 'kill $(jobs -p) 2>/dev/null; wait 2>/dev/null; rm -rf "$programs"' EXIT
 cp -a "$1"/. "$programs"/
 printf '[config]\nStayOnTop=1\n' >"$programs/config.ini"
 printf '[tray]\nStartHidden=0\nStartWithWindows=0\n' >"$programs/global.ini"
-export XDG_CONFIG_HOME=$programs/config LC_ALL=C.UTF-8
+export XDG_CONFIG_HOME=$programs/config LC_ALL=C.UTF-8 # the interface language from LANGUAGE
 
 failures=0
 pass() { echo "ok: $*"; }
@@ -29,38 +30,48 @@ appears() {
 "$2" >"$programs/watcher.log" 2>&1 &
 appears "$programs/watcher.log" '^watching' || fail "the StatusNotifier watcher started"
 
-declare -A titles=(
+declare -A russian=(
     [ludvar-1.1]="Звуковое давление в точке"
     [ambisk-1.0]="Расчёт количества каналов окружения"
     [fanlo-1.0]="Рекомендуемый угол раскрытия АС"
     [nodra-1.0]="Расчёт добротности фильтра Q"
     [hubrel]="Veltrane"
 )
+declare -A english=(
+    [ludvar-1.1]="Sound pressure at a point"
+    [ambisk-1.0]="Number of surround channels"
+    [fanlo-1.0]="Recommended speaker dispersion angle"
+    [nodra-1.0]="Filter Q factor"
+    [hubrel]="Veltrane"
+)
 declare -A ids=([ludvar-1.1]=ludvar [ambisk-1.0]=ambisk [fanlo-1.0]=fanlo [nodra-1.0]=nodra
     [hubrel]=hubrel)
-for program in ludvar-1.1 ambisk-1.0 fanlo-1.0 nodra-1.0 hubrel; do
-    log=$programs/$program.wayland.log
-    WAYLAND_DEBUG=client "$programs/$program" 2>"$log" &
-    pid=$!
-    if appears "$log" "set_title(\"${titles[$program]}\")"; then
-        pass "$program shows its window \"${titles[$program]}\""
-    else
-        fail "$program shows its window \"${titles[$program]}\""
-    fi
-    if appears "$log" "set_app_id(\"veltrane-${ids[$program]}\")"; then
-        pass "$program's app id is veltrane-${ids[$program]}"
-    else
-        fail "$program's app id is veltrane-${ids[$program]}"
-    fi
-    if [ "$program" = hubrel ]; then
-        if appears "$programs/watcher.log" '^registered '; then
-            pass "hubrel registers its tray item ($(grep '^registered ' "$programs/watcher.log"))"
+for language in ru de:en; do
+    for program in ludvar-1.1 ambisk-1.0 fanlo-1.0 nodra-1.0 hubrel; do
+        if [ "$language" = ru ]; then title=${russian[$program]}; else title=${english[$program]}; fi
+        log=$programs/$program.$language.wayland.log
+        LANGUAGE=$language WAYLAND_DEBUG=client "$programs/$program" 2>"$log" &
+        pid=$!
+        if appears "$log" "set_title(\"$title\")"; then
+            pass "$program shows its window \"$title\" (LANGUAGE=$language)"
         else
-            fail "hubrel registers its tray item"
+            fail "$program shows its window \"$title\" (LANGUAGE=$language)"
         fi
-    fi
-    kill "$pid" 2>/dev/null
-    wait "$pid" 2>/dev/null
+        if appears "$log" "set_app_id(\"veltrane-${ids[$program]}\")"; then
+            pass "$program's app id is veltrane-${ids[$program]}"
+        else
+            fail "$program's app id is veltrane-${ids[$program]}"
+        fi
+        if [ "$program" = hubrel ] && [ "$language" = ru ]; then
+            if appears "$programs/watcher.log" '^registered '; then
+                pass "hubrel registers its tray item ($(grep '^registered ' "$programs/watcher.log"))"
+            else
+                fail "hubrel registers its tray item"
+            fi
+        fi
+        kill "$pid" 2>/dev/null
+        wait "$pid" 2>/dev/null
+    done
 done
 echo "wayland smoke: $failures failed"
 [ "$failures" -eq 0 ]

@@ -1,0 +1,349 @@
+// The interface language: which one a user gets, and every text each window shows in it, from
+// the window itself to each message box it can open and the file nodra saves.
+
+#include "dispersion_window.h"
+#include "filter_q_window.h"
+#include "launcher_window.h"
+#include "sound_pressure_window.h"
+#include "surround_window.h"
+
+#include "common/text_encoding.h"
+
+#include "support/expected_texts.h"
+#include "support/file_dialog_answerer.h"
+#include "support/files.h"
+#include "support/language.h"
+#include "support/window_driver.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QRegularExpression>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace veltrane::testing;
+using namespace std::chrono_literals;
+using veltrane::Language;
+
+namespace {
+
+// What a user met on a walk through one program.
+struct Walk {
+    QStringList texts;   // the program's own, in the order met
+    QStringList qtTexts; // Qt's own, in the file dialog
+    QList<CaughtBox> boxes;
+};
+
+void addText(QStringList& texts, const QString& text)
+{
+    if (!text.isEmpty())
+        texts.append(text);
+}
+
+// Every text the window shows a user or hands a screen reader: its title, every caption, button,
+// field, tool tip, accessible name and description, status message and menu item.
+void addTextsOf(Walk& walk, const QWidget* window)
+{
+    QList<const QWidget*> widgets{window};
+    for (const QWidget* child : window->findChildren<QWidget*>())
+        widgets.append(child);
+    for (const QWidget* widget : widgets) {
+        QStringList& texts = walk.texts;
+        addText(texts, widget->windowTitle());
+        addText(texts, widget->toolTip());
+        addText(texts, widget->statusTip());
+        addText(texts, widget->whatsThis());
+        addText(texts, widget->accessibleName());
+        addText(texts, widget->accessibleDescription());
+        if (const auto* label = qobject_cast<const QLabel*>(widget))
+            addText(texts, label->text());
+        if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
+            addText(texts, button->text());
+        if (const auto* group = qobject_cast<const QGroupBox*>(widget))
+            addText(texts, group->title());
+        if (const auto* edit = qobject_cast<const QLineEdit*>(widget)) {
+            addText(texts, edit->text());
+            addText(texts, edit->placeholderText());
+        }
+        if (const auto* combo = qobject_cast<const QComboBox*>(widget)) {
+            for (int i = 0; i < combo->count(); ++i)
+                addText(texts, combo->itemText(i));
+        }
+        if (const auto* status = qobject_cast<const QStatusBar*>(widget))
+            addText(texts, status->currentMessage());
+        if (const auto* menu = qobject_cast<const QMenu*>(widget))
+            addText(texts, menu->title());
+    }
+    for (const QAction* action : window->findChildren<QAction*>()) {
+        addText(walk.texts, action->text());
+        addText(walk.texts, action->toolTip());
+    }
+}
+
+void addBoxes(Walk& walk, const QList<CaughtBox>& boxes)
+{
+    walk.boxes += boxes;
+}
+
+// Each walk starts a program where it says everything it can: without the files it reads, with
+// wrong inputs, through every help link and view, to a result.
+Walk walkLudvar()
+{
+    Walk walk;
+    QTemporaryDir folder; // no speakers.db: a box says the list is unavailable
+    OpenWindow<ludvar::SoundPressureWindow> ludvar;
+    ludvar.open(folder.path());
+    addBoxes(walk, ludvar.startupBoxes);
+    addBoxes(walk, ludvar.click("whatIsThisLink"));
+    ludvar.type("distanceEdit", QStringLiteral("x"));
+    addBoxes(walk, ludvar.click("calculateButton"));
+    ludvar.type("distanceEdit", QStringLiteral("3"));
+    addBoxes(walk, ludvar.click("calculateButton"));
+    addTextsOf(walk, ludvar.window.get());
+    return walk;
+}
+
+Walk walkAmbisk()
+{
+    Walk walk;
+    OpenWindow<ambisk::SurroundWindow> ambisk;
+    ambisk.open();
+    addBoxes(walk, ambisk.click("wallWidthHelpLink"));
+    addBoxes(walk, ambisk.click("wallDistanceHelpLink"));
+    ambisk.type("distanceEdit", QStringLiteral("x"));
+    addBoxes(walk, ambisk.click("calculateButton"));
+    ambisk.type("distanceEdit", QStringLiteral("4"));
+    ambisk.type("widthEdit", QStringLiteral("6"));
+    addBoxes(walk, ambisk.click("calculateButton"));
+    addTextsOf(walk, ambisk.window.get());
+    addBoxes(walk, ambisk.click("switchViewButton"));
+    addBoxes(walk, ambisk.click("ceilingWidthHelpLink"));
+    addBoxes(walk, ambisk.click("ceilingDistanceHelpLink"));
+    addTextsOf(walk, ambisk.window.get());
+    return walk;
+}
+
+Walk walkFanlo()
+{
+    Walk walk;
+    OpenWindow<fanlo::DispersionWindow> fanlo;
+    fanlo.open();
+    fanlo.type("lengthEdit", QStringLiteral("4"));
+    fanlo.type("widthEdit", QStringLiteral("5"));
+    addBoxes(walk, fanlo.click("calculateButton")); // shorter than wide
+    fanlo.type("lengthEdit", QStringLiteral("8"));
+    addBoxes(walk, fanlo.click("calculateButton"));
+    addTextsOf(walk, fanlo.window.get());
+    return walk;
+}
+
+Walk walkNodra()
+{
+    Walk walk;
+    QTemporaryDir folder; // no config.ini: error 05 at start
+    OpenWindow<nodra::FilterQWindow> nodra;
+    nodra.open(folder.path());
+    addBoxes(walk, nodra.startupBoxes);
+    addTextsOf(walk, nodra.window.get());
+    addBoxes(walk, nodra.press("centreEdit", Qt::Key_Return)); // 01: no frequencies
+    nodra.type("centreEdit", QStringLiteral("1300"));
+    nodra.type("upperEdit", QStringLiteral("1200"));
+    addBoxes(walk, nodra.press("upperEdit", Qt::Key_Return)); // 02: centre above upper
+    addBoxes(walk, nodra.click("addButton"));                 // 03: no Q yet
+    addBoxes(walk, nodra.click("saveButton"));                // 04: nothing to save
+    addBoxes(walk, nodra.press("centreEdit", Qt::Key_I, Qt::ControlModifier));
+    nodra.type("centreEdit", QStringLiteral("1000"));
+    addBoxes(walk, nodra.press("upperEdit", Qt::Key_Return));
+    addBoxes(walk, nodra.click("addButton"));
+    addTextsOf(walk, nodra.window.get()); // "record added"
+    addBoxes(walk, nodra.click("clearButton"));
+    addTextsOf(walk, nodra.window.get()); // "list cleared"
+    addBoxes(walk, nodra.click("addButton"));
+
+    nodra.get<QAbstractButton>("openFileCheck")->setChecked(false);
+    const QString saved = folder.filePath(QStringLiteral("filters.txt"));
+    FileDialogAnswerer answerer(saved);
+    addBoxes(walk, nodra.click("saveButton"));
+    if (answerer.seen().size() != 1)
+        qFatal("nodra's save dialog did not open");
+    walk.texts += answerer.seen()[0].nameFilters;
+    walk.qtTexts = answerer.seen()[0].buttons;
+    walk.texts.append(veltrane::decodeUserText(readFile(saved)));
+    return walk;
+}
+
+Walk walkHubrel()
+{
+    Walk walk;
+    QTemporaryDir folder; // no global.ini and no calculators; no tray offscreen
+    std::unique_ptr<hubrel::LauncherWindow> window;
+    {
+        MessageBoxCatcher catcher;
+        window = std::make_unique<hubrel::LauncherWindow>(folder.path(), 0ms);
+        // The missing settings at once, then, as there is no tray, the window and why.
+        if (!QTest::qWaitFor([&] { return catcher.count() == 2; }, 30'000))
+            qFatal("hubrel showed %d boxes at start, not 2", int(catcher.count()));
+        addBoxes(walk, catcher.boxes());
+    }
+    showActive(window.get());
+    WindowDriver hubrel(window.get());
+    addBoxes(walk, hubrel.click("filterQLink")); // the calculator is missing
+    addBoxes(walk, hubrel.trigger(hubrel.get<QAction>("aboutAction")));
+    addTextsOf(walk, window.get());
+    return walk;
+}
+
+Walk walk(const QString& program)
+{
+    if (program == "ludvar")
+        return walkLudvar();
+    if (program == "ambisk")
+        return walkAmbisk();
+    if (program == "fanlo")
+        return walkFanlo();
+    if (program == "nodra")
+        return walkNodra();
+    return walkHubrel();
+}
+
+QStringList boxTexts(const QList<CaughtBox>& boxes)
+{
+    QStringList texts;
+    for (const CaughtBox& box : boxes)
+        texts << box.title << box.text << box.buttons;
+    return texts;
+}
+
+QStringList withCyrillic(const QStringList& texts)
+{
+    static const QRegularExpression cyrillic(QStringLiteral("\\p{Cyrillic}"));
+    QStringList found;
+    for (const QString& text : texts) {
+        if (text.contains(cyrillic))
+            found.append(text);
+    }
+    return found;
+}
+
+} // namespace
+
+class TestLanguages final : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+
+    void languageFromTheUsersLanguages_data();
+    void languageFromTheUsersLanguages();
+    void englishShowsNoRussian_data();
+    void englishShowsNoRussian();
+    void russianShowsTheSourceTexts_data();
+    void russianShowsTheSourceTexts();
+
+private:
+    QTemporaryDir configHome_;
+};
+
+void TestLanguages::initTestCase()
+{
+    // hubrel reads and writes its autostart entry under the user's configuration.
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(configHome_.path()));
+}
+
+void TestLanguages::init()
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+}
+
+void TestLanguages::languageFromTheUsersLanguages_data()
+{
+    QTest::addColumn<QStringList>("uiLanguages");
+    QTest::addColumn<Language>("language");
+    QTest::newRow("Russian") << QStringList{"ru-RU", "ru"} << Language::Russian;
+    QTest::newRow("Russian in Ukraine") << QStringList{"ru-UA"} << Language::Russian;
+    QTest::newRow("Russian as a second language")
+        << QStringList{"uk-UA", "uk", "ru-RU", "ru"} << Language::Russian;
+    QTest::newRow("underscore form") << QStringList{"ru_RU"} << Language::Russian;
+    QTest::newRow("English") << QStringList{"en-GB", "en"} << Language::English;
+    QTest::newRow("German") << QStringList{"de-DE", "de"} << Language::English;
+    QTest::newRow("Rusyn, not Russian") << QStringList{"rue-UA", "rue"} << Language::English;
+    QTest::newRow("the C locale") << QStringList{"C"} << Language::English;
+    QTest::newRow("none") << QStringList{} << Language::English;
+}
+
+void TestLanguages::languageFromTheUsersLanguages()
+{
+    QFETCH(QStringList, uiLanguages);
+    QFETCH(Language, language);
+    QCOMPARE(veltrane::interfaceLanguage(uiLanguages), language);
+}
+
+void TestLanguages::englishShowsNoRussian_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<int>("boxes");
+    QTest::newRow("ludvar") << "ludvar" << 3;
+    QTest::newRow("ambisk") << "ambisk" << 5;
+    QTest::newRow("fanlo") << "fanlo" << 1;
+    QTest::newRow("nodra") << "nodra" << 6;
+    QTest::newRow("hubrel") << "hubrel" << 4;
+}
+
+void TestLanguages::englishShowsNoRussian()
+{
+    QFETCH(QString, program);
+    QFETCH(int, boxes);
+    const Walk source = walk(program);
+    const LanguageScope english(Language::English);
+    const Walk walked = walk(program);
+
+    // The same walk met the same boxes and as many texts, each of them in English.
+    QCOMPARE(walked.boxes.size(), boxes);
+    QCOMPARE(source.boxes.size(), boxes);
+    QCOMPARE(walked.texts.size(), source.texts.size());
+    const QStringList russian =
+        withCyrillic(walked.texts + boxTexts(walked.boxes) + walked.qtTexts);
+    QVERIFY2(russian.isEmpty(), qPrintable(russian.join(u'\n')));
+    QVERIFY(!withCyrillic(source.texts).isEmpty());
+    if (program == "nodra")
+        QVERIFY2(walked.qtTexts.contains("Save"), qPrintable(walked.qtTexts.join(", ")));
+}
+
+void TestLanguages::russianShowsTheSourceTexts_data()
+{
+    QTest::addColumn<QString>("program");
+    for (const char* program : {"ludvar", "ambisk", "fanlo", "nodra", "hubrel"})
+        QTest::newRow(program) << program;
+}
+
+void TestLanguages::russianShowsTheSourceTexts()
+{
+    QFETCH(QString, program);
+    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+    const Walk source = walk(program);
+    const LanguageScope russian(Language::Russian);
+    const Walk walked = walk(program);
+
+    // Word for word the texts of the programs' sources, which their own tests check.
+    QCOMPARE(walked.texts, source.texts);
+    QCOMPARE(boxTexts(walked.boxes), boxTexts(source.boxes));
+    if (program == "ludvar")
+        QCOMPARE(walked.boxes[2].lines(), inputErrorLines);
+    if (program == "nodra") {
+        QCOMPARE(walked.boxes[0].lines(), noSettingsFile);
+        QVERIFY(walked.texts.last().startsWith("Фильтр 1\tЦентральная частота Fc = 1000"));
+        // Qt's own texts, here its file dialog, speak Russian too.
+        QVERIFY2(walked.qtTexts.contains("Сохранить") && walked.qtTexts.contains("Отмена"),
+                 qPrintable(walked.qtTexts.join(", ")));
+    }
+}
+
+QTEST_MAIN(TestLanguages)
+#include "tst_languages.moc"
