@@ -26,11 +26,15 @@ export XDG_CONFIG_HOME=$work/config
 printf '[config]\nOpenFile=0\nStayOnTop=0\n' >"$work/bin/config.ini"
 printf '[tray]\nStartHidden=0\nStartWithWindows=0\n' >"$work/bin/global.ini"
 
-# The id of the first visible window of process $1, once it is there.
+# The id of the main window of process $1, once it is there: its largest visible window (hubrel
+# also has its tray icon's).
 window_of() {
     for _ in $(seq 600); do
         local id
-        id=$(xdotool search --onlyvisible --pid "$1" 2>/dev/null | head -n 1) || true
+        id=$(for window in $(xdotool search --onlyvisible --pid "$1" 2>/dev/null); do
+            xwininfo -id "$window" | awk -v id="$window" '
+                /Width:/ {w = $2} /Height:/ {h = $2} END {if (w > 100) print w * h, id}'
+        done | sort -n | tail -n 1 | cut -d ' ' -f 2)
         [ -n "$id" ] && { echo "$id"; return; }
         sleep 0.05
     done
@@ -67,13 +71,15 @@ frame_geometry() {
 keys() { xdotool key --delay 40 "$@"; }
 type_text() { xdotool type --delay 40 "$1"; }
 
-# Works out an example in the program's window, with the keyboard alone.
+# Works out an example in the program's window with the keyboard alone, from the control that
+# has the focus at start; a field's text is selected first, so that typing replaces it.
 example() {
     case $1 in
     ludvar) keys Tab Tab Tab && type_text 3 && keys Tab Tab space ;;
-    ambisk) type_text 4 && keys Tab Right Right Tab && type_text 6 && keys Tab Tab Tab Tab space ;;
-    fanlo) type_text 8 && keys Tab && type_text 5 && keys Tab space ;;
-    nodra) keys Tab && type_text 1200 && keys Return ;;
+    ambisk) keys ctrl+a && type_text 4 && keys Tab Left Left Tab ctrl+a && type_text 10 &&
+        keys Tab Tab Tab Tab space ;;
+    fanlo) keys ctrl+a && type_text 8 && keys Tab ctrl+a && type_text 5 && keys Tab space ;;
+    nodra) type_text 1000 && keys Tab && type_text 1200 && keys Return ;;
     hubrel) ;;
     esac
 }

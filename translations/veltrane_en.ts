@@ -512,7 +512,7 @@ specifications give its sound pressure level (SPL) directly.
 Sound pressure falls as the distance grows, so enter the
 approximate distance to the listener for a more accurate result.
 
-Feedback address - %1</translation>
+Feedback: %1</translation>
     </message>
     <message>
         <location filename="../sound_pressure/sound_pressure_window.cpp" line="170"/>
