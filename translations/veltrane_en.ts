@@ -6,7 +6,7 @@
     <message>
         <location filename="../surround/surround_window.ui" line="6"/>
         <source>Расчёт количества каналов окружения</source>
-        <translation>Number of surround channels</translation>
+        <translation>Surround Channel Count</translation>
     </message>
     <message>
         <location filename="../surround/surround_window.ui" line="28"/>
@@ -188,7 +188,7 @@ it is 1.7 m. The height of the ceiling speaker above the floor is known as well.
     <message>
         <location filename="../dispersion/dispersion_window.ui" line="6"/>
         <source>Рекомендуемый угол раскрытия АС</source>
-        <translation>Recommended speaker dispersion angle</translation>
+        <translation>Recommended Dispersion Angle</translation>
     </message>
     <message>
         <location filename="../dispersion/dispersion_window.ui" line="50"/>
@@ -381,22 +381,22 @@ Reinstall the program and try again.</translation>
     <message>
         <location filename="../launcher/launch_table.h" line="18"/>
         <source>Добротность Q фильтра</source>
-        <translation>Filter Q factor</translation>
+        <translation>Equaliser Filter Q</translation>
     </message>
     <message>
         <location filename="../launcher/launch_table.h" line="19"/>
         <source>Звуковое давление в точке</source>
-        <translation>Sound pressure at a point</translation>
+        <translation>Sound Pressure at the Listener</translation>
     </message>
     <message>
         <location filename="../launcher/launch_table.h" line="20"/>
         <source>Требуемый угол раскрытия</source>
-        <translation>Required dispersion angle</translation>
+        <translation>Required Dispersion Angle</translation>
     </message>
     <message>
         <location filename="../launcher/launch_table.h" line="21"/>
         <source>Расчёт количества колонок</source>
-        <translation>Number of speakers</translation>
+        <translation>Speaker Count</translation>
     </message>
 </context>
 <context>
@@ -404,7 +404,7 @@ Reinstall the program and try again.</translation>
     <message>
         <location filename="../sound_pressure/sound_pressure_window.ui" line="6"/>
         <source>Звуковое давление в точке</source>
-        <translation>Sound pressure at a point</translation>
+        <translation>Sound Pressure at the Listener</translation>
     </message>
     <message>
         <location filename="../sound_pressure/sound_pressure_window.ui" line="13"/>
@@ -527,7 +527,7 @@ Choosing a speaker from the list will not be available.</translation>
     <message>
         <location filename="../filter_q/filter_q_window.ui" line="6"/>
         <source>Расчёт добротности фильтра Q</source>
-        <translation>Filter Q factor</translation>
+        <translation>Equaliser Filter Q</translation>
     </message>
     <message>
         <location filename="../filter_q/filter_q_window.ui" line="28"/>

@@ -38,10 +38,10 @@ declare -A russian=(
     [hubrel]="Veltrane"
 )
 declare -A english=(
-    [ludvar-1.1]="Sound pressure at a point"
-    [ambisk-1.0]="Number of surround channels"
-    [fanlo-1.0]="Recommended speaker dispersion angle"
-    [nodra-1.0]="Filter Q factor"
+    [ludvar-1.1]="Sound Pressure at the Listener"
+    [ambisk-1.0]="Surround Channel Count"
+    [fanlo-1.0]="Recommended Dispersion Angle"
+    [nodra-1.0]="Equaliser Filter Q"
     [hubrel]="Veltrane"
 )
 declare -A ids=([ludvar-1.1]=ludvar [ambisk-1.0]=ambisk [fanlo-1.0]=fanlo [nodra-1.0]=nodra
