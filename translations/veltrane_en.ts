@@ -94,8 +94,7 @@ coverage</translation>
     <message>
         <location filename="../surround/surround_window.ui" line="325"/>
         <source>Определите ширину зоны покрытия</source>
-        <translation>Enter the coverage
-width</translation>
+        <translation>Enter the width of the zone to cover</translation>
     </message>
     <message>
         <location filename="../surround/surround_window.ui" line="352"/>

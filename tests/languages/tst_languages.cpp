@@ -16,6 +16,7 @@
 #include "support/window_driver.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
 #include <QComboBox>
 #include <QGroupBox>
@@ -35,8 +36,9 @@ namespace {
 
 // What a user met on a walk through one program.
 struct Walk {
-    QStringList texts;   // the program's own, in the order met
-    QStringList qtTexts; // Qt's own, in the file dialog
+    QStringList texts;        // the program's own, in the order met
+    QStringList qtTexts;      // Qt's own, in the file dialog
+    QStringList controlNames; // what a screen reader calls each control the focus can reach
     QList<CaughtBox> boxes;
 };
 
@@ -79,6 +81,12 @@ void addTextsOf(Walk& walk, const QWidget* window)
             addText(texts, status->currentMessage());
         if (const auto* menu = qobject_cast<const QMenu*>(widget))
             addText(texts, menu->title());
+        if (widget->focusPolicy() & Qt::TabFocus) {
+            const QString name = QAccessible::queryAccessibleInterface(const_cast<QWidget*>(widget))
+                                     ->text(QAccessible::Name);
+            addText(texts, name);
+            walk.controlNames.append(name);
+        }
     }
     for (const QAction* action : window->findChildren<QAction*>()) {
         addText(walk.texts, action->text());
@@ -312,6 +320,9 @@ void TestLanguages::englishShowsNoRussian()
         withCyrillic(walked.texts + boxTexts(walked.boxes) + walked.qtTexts);
     QVERIFY2(russian.isEmpty(), qPrintable(russian.join(u'\n')));
     QVERIFY(!withCyrillic(source.texts).isEmpty());
+    // A name is read as one phrase: a caption's line break stays on the screen.
+    for (const QString& name : walked.controlNames)
+        QVERIFY2(!name.contains(u'\n'), qPrintable(name));
     if (program == "nodra")
         QVERIFY2(walked.qtTexts.contains("Save"), qPrintable(walked.qtTexts.join(", ")));
 }
