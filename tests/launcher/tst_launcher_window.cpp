@@ -82,19 +82,26 @@ void clickTrayIcon(const QSystemTrayIcon* tray, int clicks)
                        "click", "--repeat", QString::number(clicks), "--delay", "80", "1"});
 }
 
-// The id of a running process started from the executable at `path`, or 0.
+// The id of a running process of the file at `path` that this test started, or 0. Such a
+// process carries this test's configuration folder in its environment, which a process of
+// another test running at the same time does not.
 qint64 processRunning(const QString& path)
 {
     const QString target = QFileInfo(path).canonicalFilePath();
+    const QByteArray ours = "XDG_CONFIG_HOME=" + qgetenv("XDG_CONFIG_HOME");
     for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
         bool isPid = false;
         const qint64 pid = entry.toLongLong(&isPid);
-        if (isPid && QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).symLinkTarget() == target) {
-            QFile status(QStringLiteral("/proc/%1/stat").arg(pid));
-            // A process that has ended but is not yet reaped ("Z") no longer runs.
-            if (status.open(QIODevice::ReadOnly) && !status.readAll().contains(") Z "))
-                return pid;
-        }
+        if (!isPid || QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).symLinkTarget() != target)
+            continue;
+        QFile environment(QStringLiteral("/proc/%1/environ").arg(pid));
+        if (!environment.open(QIODevice::ReadOnly) ||
+            !environment.readAll().split('\0').contains(ours))
+            continue;
+        QFile status(QStringLiteral("/proc/%1/stat").arg(pid));
+        // A process that has ended but is not yet reaped ("Z") no longer runs.
+        if (status.open(QIODevice::ReadOnly) && !status.readAll().contains(") Z "))
+            return pid;
     }
     return 0;
 }
