@@ -36,10 +36,12 @@ QString programDirectory()
 
 namespace {
 
-// The translator stays with the application, its parent, once installed.
-void install(std::unique_ptr<QTranslator> translator, bool loaded)
+// Loads `name`_<language>.qm for `locale` from `directory`; the application keeps it.
+void installTranslator(const QLocale& locale, const QString& name, const QString& directory)
 {
-    if (loaded && QCoreApplication::installTranslator(translator.get()))
+    auto translator = std::make_unique<QTranslator>(QCoreApplication::instance());
+    if (translator->load(locale, name, QStringLiteral("_"), directory) &&
+        QCoreApplication::installTranslator(translator.get()))
         translator.release();
 }
 
@@ -56,18 +58,13 @@ Language interfaceLanguage(const QStringList& uiLanguages)
 
 void installTranslations(Language language)
 {
-    QObject* application = QCoreApplication::instance();
-    if (language == Language::English) {
-        auto texts = std::make_unique<QTranslator>(application);
-        const bool loaded = texts->load(QStringLiteral(":/translations/veltrane_en.qm"));
-        install(std::move(texts), loaded);
-    }
-    // Qt's English file holds only its plural forms; the Russian one, all its texts.
-    auto qtTexts = std::make_unique<QTranslator>(application);
-    const QLocale qtLocale(language == Language::English ? QLocale::English : QLocale::Russian);
-    const bool loaded = qtTexts->load(qtLocale, QStringLiteral("qtbase"), QStringLiteral("_"),
-                                      QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-    install(std::move(qtTexts), loaded);
+    const QLocale locale(language == Language::English ? QLocale::English : QLocale::Russian);
+    // Ours turn the Russian sources into English; Qt's English file holds only its plural forms,
+    // its Russian one all its texts.
+    if (language == Language::English)
+        installTranslator(locale, QStringLiteral("veltrane"), QStringLiteral(":/translations"));
+    installTranslator(locale, QStringLiteral("qtbase"),
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath));
 }
 
 int runProgram(int argc, char** argv, const QString& applicationTitle,

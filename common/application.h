@@ -9,7 +9,6 @@
 #include <functional>
 #include <memory>
 
-class QApplication;
 class QWidget;
 
 namespace veltrane {

@@ -47,9 +47,7 @@ void TestDispersionWindow::init()
 
 void TestDispersionWindow::layoutHolds_data()
 {
-    QTest::addColumn<veltrane::Language>("language");
-    for (const auto& [name, language] : bothLanguages)
-        QTest::newRow(name) << language;
+    addLanguageRows();
 }
 
 void TestDispersionWindow::layoutHolds()

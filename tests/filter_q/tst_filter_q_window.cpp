@@ -121,9 +121,7 @@ void TestFilterQWindow::init()
 
 void TestFilterQWindow::controlsAndLayout_data()
 {
-    QTest::addColumn<veltrane::Language>("language");
-    for (const auto& [name, language] : bothLanguages)
-        QTest::newRow(name) << language;
+    addLanguageRows();
 }
 
 void TestFilterQWindow::controlsAndLayout()

@@ -157,9 +157,7 @@ void TestLauncherWindow::init()
 
 void TestLauncherWindow::picturesAndLayout_data()
 {
-    QTest::addColumn<veltrane::Language>("language");
-    for (const auto& [name, language] : bothLanguages)
-        QTest::newRow(name) << language;
+    addLanguageRows();
 }
 
 void TestLauncherWindow::picturesAndLayout()

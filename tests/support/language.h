@@ -38,4 +38,12 @@ struct NamedLanguage {
 inline constexpr NamedLanguage bothLanguages[] = {{"Russian", Language::Russian},
                                                   {"English", Language::English}};
 
+// A table of one column, "language", with a row for each language.
+inline void addLanguageRows()
+{
+    QTest::addColumn<Language>("language");
+    for (const auto& [name, language] : bothLanguages)
+        QTest::newRow(name) << language;
+}
+
 } // namespace veltrane::testing

@@ -60,9 +60,7 @@ void TestSurroundWindow::init()
 
 void TestSurroundWindow::layoutHolds_data()
 {
-    QTest::addColumn<veltrane::Language>("language");
-    for (const auto& [name, language] : bothLanguages)
-        QTest::newRow(name) << language;
+    addLanguageRows();
 }
 
 void TestSurroundWindow::layoutHolds()
