@@ -47,7 +47,7 @@ double openWindow(const QString& programs, int lines)
 {
     QElapsedTimer timer;
     timer.start();
-    ludvar::SoundPressureWindow window(programs);
+    veltrane::sound_pressure::SoundPressureWindow window(programs);
     FirstPaint watcher;
     window.installEventFilter(&watcher);
     window.show();

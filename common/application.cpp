@@ -67,8 +67,14 @@ void installTranslations(Language language)
                       QLibraryInfo::path(QLibraryInfo::TranslationsPath));
 }
 
-int runProgram(int argc, char** argv, const QString& applicationTitle,
-               const QString& desktopFileName, const std::function<StartWindow()>& createWindow)
+QString versionTitle(const programs::Program& program)
+{
+    return QStringLiteral("%1 ver. %2")
+        .arg(QString::fromUtf16(program.name), QString::fromUtf16(program.version));
+}
+
+int runProgram(int argc, char** argv, const programs::Program& program,
+               const QString& applicationTitle, const std::function<StartWindow()>& createWindow)
 {
     if (displayMissing()) {
         const QByteArray name = QFileInfo(QString::fromLocal8Bit(argv[0])).fileName().toLocal8Bit();
@@ -80,7 +86,8 @@ int runProgram(int argc, char** argv, const QString& applicationTitle,
     }
     QApplication application(argc, argv);
     QApplication::setApplicationName(applicationTitle);
-    QGuiApplication::setDesktopFileName(desktopFileName);
+    QGuiApplication::setDesktopFileName(QStringLiteral("veltrane-") +
+                                        QString::fromUtf16(program.name));
     installTranslations(interfaceLanguage(QLocale::system().uiLanguages()));
     const StartWindow main = createWindow();
     if (main.shown)

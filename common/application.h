@@ -3,6 +3,8 @@
 // Start-up shared by every program: check that there is a display, set the application title,
 // create the main window, show it unless it starts hidden, and run the event loop.
 
+#include "veltrane_programs.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -33,10 +35,13 @@ struct StartWindow {
     bool shown = true;
 };
 
-// Returns the exit code. `desktopFileName` is the base name of the program's desktop entry
-// ("veltrane-ludvar"): on Wayland the window's app id, by which the desktop finds its name and
-// icon. `createWindow` runs after the QApplication exists.
-int runProgram(int argc, char** argv, const QString& applicationTitle,
-               const QString& desktopFileName, const std::function<StartWindow()>& createWindow);
+// "ludvar ver. 1.1": the application title most programs give their message boxes.
+QString versionTitle(const programs::Program& program);
+
+// Returns the exit code. The program's desktop entry, "veltrane-NAME", is on Wayland the window's
+// app id, by which the desktop finds its name and icon. `createWindow` runs after the
+// QApplication exists.
+int runProgram(int argc, char** argv, const programs::Program& program,
+               const QString& applicationTitle, const std::function<StartWindow()>& createWindow);
 
 } // namespace veltrane

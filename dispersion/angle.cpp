@@ -4,9 +4,7 @@
 
 #include <cmath>
 
-namespace fanlo {
-
-using namespace veltrane;
+namespace veltrane::dispersion {
 
 namespace {
 // 180 ÷ π, the long double nearest to it.
@@ -26,4 +24,4 @@ QString dispersionAngle(const QString& lengthText, const QString& widthText,
     return QString::number(arith::roundHalfEven(2 * radians * degreesPerRadian));
 }
 
-} // namespace fanlo
+} // namespace veltrane::dispersion

@@ -7,11 +7,11 @@
 
 #include <QString>
 
-namespace fanlo {
+namespace veltrane::dispersion {
 
 // Returns the angle text. Throws CalculationFailure for a text that is no number, a zero length
 // or width, and a width greater than the length (the square root of a negative).
 QString dispersionAngle(const QString& lengthText, const QString& widthText,
                         const veltrane::NumberFormat& format);
 
-} // namespace fanlo
+} // namespace veltrane::dispersion

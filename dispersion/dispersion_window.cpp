@@ -3,6 +3,7 @@
 #include "ui_dispersion_window.h"
 
 #include "common/accessibility.h"
+#include "common/application.h"
 #include "common/arithmetic.h"
 #include "common/jpeg_image.h"
 #include "common/message_boxes.h"
@@ -10,9 +11,12 @@
 
 #include <QLocale>
 
-namespace fanlo {
+namespace veltrane::dispersion {
 
-using namespace veltrane;
+QString DispersionWindow::applicationTitle()
+{
+    return versionTitle(programs::dispersion);
+}
 
 DispersionWindow::DispersionWindow(QWidget* parent)
     : QWidget(parent)
@@ -20,9 +24,9 @@ DispersionWindow::DispersionWindow(QWidget* parent)
 {
     ui_->setupUi(this);
     setUpWindow(this, {412, 322});
-    setWindowIcon(QIcon(QStringLiteral(":/pictures/fanlo/icon.png")));
+    setWindowIcon(QIcon(QStringLiteral(":/pictures/dispersion/icon.png")));
     ui_->roomPicture->setPixmap(
-        loadJpegPicture(QStringLiteral(":/pictures/fanlo/room.jpg"), devicePixelRatioF()));
+        loadJpegPicture(QStringLiteral(":/pictures/dispersion/room.jpg"), devicePixelRatioF()));
     makeResultLabel(ui_->angleResultLabel);
     markDecorative(ui_->roomPicture);
     reachableByKeyboard(ui_->calculateButton);
@@ -51,4 +55,4 @@ void DispersionWindow::calculate()
     }
 }
 
-} // namespace fanlo
+} // namespace veltrane::dispersion

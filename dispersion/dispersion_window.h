@@ -10,7 +10,7 @@
 
 #include <memory>
 
-namespace fanlo {
+namespace veltrane::dispersion {
 
 namespace Ui {
 class DispersionWindow;
@@ -20,6 +20,9 @@ class DispersionWindow final : public QWidget {
     Q_OBJECT
 
 public:
+    // The application title, which the message boxes carry: "fanlo ver. 1.0".
+    static QString applicationTitle();
+
     explicit DispersionWindow(QWidget* parent = nullptr);
     ~DispersionWindow() override;
 
@@ -29,4 +32,4 @@ private:
     std::unique_ptr<Ui::DispersionWindow> ui_;
 };
 
-} // namespace fanlo
+} // namespace veltrane::dispersion

@@ -4,7 +4,8 @@
 
 int main(int argc, char** argv)
 {
+    using veltrane::dispersion::DispersionWindow;
     return veltrane::runProgram(
-        argc, argv, QStringLiteral("fanlo ver. 1.0"), QStringLiteral("veltrane-fanlo"),
-        [] { return veltrane::StartWindow{std::make_unique<fanlo::DispersionWindow>()}; });
+        argc, argv, veltrane::programs::dispersion, DispersionWindow::applicationTitle(),
+        [] { return veltrane::StartWindow{std::make_unique<DispersionWindow>()}; });
 }

@@ -3,9 +3,7 @@
 #include "common/arithmetic.h"
 #include "common/numbers.h"
 
-namespace nodra {
-
-using namespace veltrane;
+namespace veltrane::filter_q {
 
 FilterQ::Outcome FilterQ::calculate(const QString& centreText, const QString& upperText)
 {
@@ -28,4 +26,4 @@ FilterQ::Outcome FilterQ::calculate(const QString& centreText, const QString& up
     return Outcome::Computed;
 }
 
-} // namespace nodra
+} // namespace veltrane::filter_q

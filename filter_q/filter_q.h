@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-namespace nodra {
+namespace veltrane::filter_q {
 
 struct FilterQ {
     enum class Outcome {
@@ -27,4 +27,4 @@ struct FilterQ {
     Outcome calculate(const QString& centreText, const QString& upperText);
 };
 
-} // namespace nodra
+} // namespace veltrane::filter_q

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <limits>
 
-namespace nodra {
+namespace veltrane::filter_q {
 
 using veltrane::arith::roundHalfEven;
 
@@ -80,4 +80,4 @@ QPoint onScreen(QPoint position, QSize size, const QList<QRect>& screens)
                        std::max(nearest.top(), nearest.bottom() + 1 - size.height()))};
 }
 
-} // namespace nodra
+} // namespace veltrane::filter_q

@@ -8,7 +8,7 @@
 #include <QRect>
 #include <QSize>
 
-namespace nodra {
+namespace veltrane::filter_q {
 
 inline constexpr char16_t settingsFileName[] = u"config.ini";
 
@@ -30,4 +30,4 @@ struct FilterQSettings {
 // screens, otherwise moved inside the screen nearest to it.
 QPoint onScreen(QPoint position, QSize size, const QList<QRect>& screens);
 
-} // namespace nodra
+} // namespace veltrane::filter_q

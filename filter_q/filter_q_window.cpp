@@ -21,9 +21,7 @@
 #include <QStandardPaths>
 #include <QUrl>
 
-namespace nodra {
-
-using namespace veltrane;
+namespace veltrane::filter_q {
 
 namespace {
 
@@ -31,7 +29,7 @@ QStringList informationText()
 {
     return lines(
         FilterQWindow::tr("Nodra\n"
-                          "версия 1.0\n"
+                          "версия %3\n"
                           "\n"
                           "Программа позволяет рассчитать добротность фильтра по заданным\n"
                           "значениям центральной и верхней (-3 дБ) частот. За основу взят\n"
@@ -49,7 +47,8 @@ QStringList informationText()
                           "\n"
                           "Обратную связь присылайте на почту %1\n"
                           "Изображения взяты с сайта %2")
-            .arg(QStringLiteral("support@veltrane.example"), QStringLiteral("veltrane.example")));
+            .arg(QStringLiteral("support@veltrane.example"), QStringLiteral("veltrane.example"),
+                 QString::fromUtf16(programs::filterQ.version)));
 }
 
 // The numbered messages, shown in plain boxes.
@@ -119,6 +118,11 @@ QList<QRect> screenAreas()
 
 } // namespace
 
+QString FilterQWindow::applicationTitle()
+{
+    return versionTitle(programs::filterQ);
+}
+
 FilterQWindow::FilterQWindow(const QString& programDirectory, QWidget* parent)
     : QWidget(parent)
     , ui_(std::make_unique<Ui::FilterQWindow>())
@@ -126,16 +130,16 @@ FilterQWindow::FilterQWindow(const QString& programDirectory, QWidget* parent)
 {
     ui_->setupUi(this);
     setUpWindow(this, {320, 300});
-    setWindowIcon(QIcon(QStringLiteral(":/pictures/nodra/icon.png")));
-    ui_->curvePicture->setPixmap(
-        QPixmap(pictureFileFor(QStringLiteral(":/pictures/nodra/curve.png"), devicePixelRatioF())));
+    setWindowIcon(QIcon(QStringLiteral(":/pictures/filter_q/icon.png")));
+    ui_->curvePicture->setPixmap(QPixmap(
+        pictureFileFor(QStringLiteral(":/pictures/filter_q/curve.png"), devicePixelRatioF())));
     const std::pair<QToolButton*, const char*> buttons[] = {{ui_->calculateButton, "calculate"},
                                                             {ui_->addButton, "add"},
                                                             {ui_->clearButton, "clear"},
                                                             {ui_->saveButton, "save"}};
     for (const auto& [button, picture] : buttons) {
         button->setIcon(
-            QIcon(QStringLiteral(":/pictures/nodra/%1.png").arg(QLatin1String(picture))));
+            QIcon(QStringLiteral(":/pictures/filter_q/%1.png").arg(QLatin1String(picture))));
         button->installEventFilter(this);
         reachableByKeyboard(button);
     }
@@ -324,4 +328,4 @@ void FilterQWindow::closeEvent(QCloseEvent* event)
     QWidget::closeEvent(event);
 }
 
-} // namespace nodra
+} // namespace veltrane::filter_q

@@ -15,7 +15,7 @@
 
 #include <memory>
 
-namespace nodra {
+namespace veltrane::filter_q {
 
 namespace Ui {
 class FilterQWindow;
@@ -25,6 +25,9 @@ class FilterQWindow final : public QWidget {
     Q_OBJECT
 
 public:
+    // The application title, which the message boxes carry: "nodra ver. 1.0".
+    static QString applicationTitle();
+
     explicit FilterQWindow(const QString& programDirectory = veltrane::programDirectory(),
                            QWidget* parent = nullptr);
     ~FilterQWindow() override;
@@ -58,4 +61,4 @@ private:
     QString savedFileName_;
 };
 
-} // namespace nodra
+} // namespace veltrane::filter_q

@@ -4,7 +4,8 @@
 
 int main(int argc, char** argv)
 {
+    using veltrane::filter_q::FilterQWindow;
     return veltrane::runProgram(
-        argc, argv, QStringLiteral("nodra ver. 1.0"), QStringLiteral("veltrane-nodra"),
-        [] { return veltrane::StartWindow{std::make_unique<nodra::FilterQWindow>()}; });
+        argc, argv, veltrane::programs::filterQ, FilterQWindow::applicationTitle(),
+        [] { return veltrane::StartWindow{std::make_unique<FilterQWindow>()}; });
 }

@@ -5,13 +5,13 @@
 
 #include <QCoreApplication>
 
-namespace nodra {
+namespace veltrane::filter_q {
 
 QString filterRecord(std::uint8_t number, std::int32_t centre, long double q,
                      const veltrane::NumberFormat& format)
 {
     // The file's words follow the interface language.
-    return QCoreApplication::translate("nodra::ResultList",
+    return QCoreApplication::translate("veltrane::filter_q::ResultList",
                                        "Фильтр %1\tЦентральная частота Fc = %2\tДобротность Q = "
                                        "%3\tGain = ")
         .arg(number)
@@ -49,4 +49,4 @@ bool ResultList::save(const QString& path, QString* errorText) const
     return veltrane::saveFileWhole(path, fileContents(), errorText);
 }
 
-} // namespace nodra
+} // namespace veltrane::filter_q

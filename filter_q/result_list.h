@@ -9,7 +9,7 @@
 
 #include <cstdint>
 
-namespace nodra {
+namespace veltrane::filter_q {
 
 // "Фильтр N<tab>Центральная частота Fc = C<tab>Добротность Q = Q<tab>Gain = "
 QString filterRecord(std::uint8_t number, std::int32_t centre, long double q,
@@ -37,4 +37,4 @@ private:
     std::uint8_t counter_ = 0;
 };
 
-} // namespace nodra
+} // namespace veltrane::filter_q

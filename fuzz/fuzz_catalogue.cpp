@@ -14,7 +14,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
-    const ludvar::Catalogue catalogue = ludvar::Catalogue::fromBytes(bytes);
+    const veltrane::sound_pressure::Catalogue catalogue =
+        veltrane::sound_pressure::Catalogue::fromBytes(bytes);
     // The lines decoded one at a time are the lines of the whole text decoded at once.
     const qsizetype nul = bytes.indexOf('\0');
     QString text = veltrane::decodeUserText(nul < 0 ? bytes : bytes.left(nul));

@@ -9,31 +9,30 @@
 #include <cstdint>
 #include <cstdlib>
 
-using namespace veltrane;
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     if (size == 0)
         return 0;
     // The first byte picks the regional separators.
-    static const NumberFormat formats[] = {{QStringLiteral(","), QStringLiteral("\u00A0")},
-                                           {QStringLiteral("."), QStringLiteral(",")},
-                                           {QStringLiteral(","), QString()}};
-    const NumberFormat& format = formats[data[0] % 3];
+    static const veltrane::NumberFormat formats[] = {
+        {QStringLiteral(","), QStringLiteral("\u00A0")},
+        {QStringLiteral("."), QStringLiteral(",")},
+        {QStringLiteral(","), QString()}};
+    const veltrane::NumberFormat& format = formats[data[0] % 3];
     const QString text =
         QString::fromUtf8(reinterpret_cast<const char*>(data + 1), qsizetype(size - 1));
 
-    if (const auto value = parseRegionalDecimal(text, format)) {
-        const QString general = generalNumberText(*value, format);
-        const auto again = parseRegionalDecimal(general, format);
+    if (const auto value = veltrane::parseRegionalDecimal(text, format)) {
+        const QString general = veltrane::generalNumberText(*value, format);
+        const auto again = veltrane::parseRegionalDecimal(general, format);
         if (!again)
             std::abort(); // a shown value that does not read back
         if (*value != 0 && std::fabs((*again - *value) / *value) > 1e-14L)
             std::abort(); // more than the 15 digits shown lose
-        groupedTwoDecimalText(*value, format);
+        veltrane::groupedTwoDecimalText(*value, format);
     }
-    if (const auto integer = parseIntegerText(text)) {
-        if (parseIntegerText(QString::number(*integer)) != integer)
+    if (const auto integer = veltrane::parseIntegerText(text)) {
+        if (veltrane::parseIntegerText(QString::number(*integer)) != integer)
             std::abort();
     }
     return 0;

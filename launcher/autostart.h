@@ -7,7 +7,7 @@
 
 #include <QString>
 
-namespace hubrel::autostart {
+namespace veltrane::launcher::autostart {
 
 // Registers `executablePath`, replacing an earlier registration. On failure returns false and
 // the system's reason.
@@ -19,4 +19,4 @@ bool disable(QString* errorText);
 // What the registration starts, as written (the quoted path); empty when there is none.
 QString registeredCommand();
 
-} // namespace hubrel::autostart
+} // namespace veltrane::launcher::autostart

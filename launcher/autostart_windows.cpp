@@ -4,7 +4,7 @@
 #include <QDir>
 #include <QSettings>
 
-namespace hubrel::autostart {
+namespace veltrane::launcher::autostart {
 
 namespace {
 
@@ -73,4 +73,4 @@ QString registeredCommand()
 
 #endif
 
-} // namespace hubrel::autostart
+} // namespace veltrane::launcher::autostart

@@ -7,7 +7,7 @@
 
 class QSettings;
 
-namespace hubrel::autostart::registry {
+namespace veltrane::launcher::autostart::registry {
 
 // Writes the value "Veltrane" as the quoted path, replacing an earlier one; false and the reason
 // when the store cannot be written.
@@ -19,4 +19,4 @@ bool disable(QSettings& run, QString* errorText);
 // The value "Veltrane" as written; empty when there is none.
 QString registeredCommand(const QSettings& run);
 
-} // namespace hubrel::autostart::registry
+} // namespace veltrane::launcher::autostart::registry

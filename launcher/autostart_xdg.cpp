@@ -7,7 +7,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
-namespace hubrel::autostart {
+namespace veltrane::launcher::autostart {
 
 namespace {
 
@@ -85,4 +85,4 @@ QString registeredCommand()
     return {};
 }
 
-} // namespace hubrel::autostart
+} // namespace veltrane::launcher::autostart

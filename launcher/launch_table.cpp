@@ -3,14 +3,14 @@
 #include <QDir>
 #include <QProcess>
 
-namespace hubrel {
+namespace veltrane::launcher {
 
 QString executableFileName(const LaunchEntry& entry)
 {
 #ifdef Q_OS_WIN
-    return QString::fromUtf16(entry.baseName) + QStringLiteral(".exe");
+    return QString::fromUtf16(entry.program.fileName) + QStringLiteral(".exe");
 #else
-    return QString::fromUtf16(entry.baseName);
+    return QString::fromUtf16(entry.program.fileName);
 #endif
 }
 
@@ -20,4 +20,4 @@ bool startCalculator(const QString& programDirectory, const LaunchEntry& entry)
     return QProcess::startDetached(path, {});
 }
 
-} // namespace hubrel
+} // namespace veltrane::launcher

@@ -1,6 +1,6 @@
 #include "launcher_settings.h"
 
-namespace hubrel {
+namespace veltrane::launcher {
 
 namespace {
 const QString traySection = QStringLiteral("tray");
@@ -20,4 +20,4 @@ void LauncherSettings::write(veltrane::IniFile& ini) const
     ini.writeBool(traySection, startWithWindowsKey, startWithWindows);
 }
 
-} // namespace hubrel
+} // namespace veltrane::launcher

@@ -4,7 +4,7 @@
 
 #include "common/ini_file.h"
 
-namespace hubrel {
+namespace veltrane::launcher {
 
 inline constexpr char16_t settingsFileName[] = u"global.ini";
 
@@ -17,4 +17,4 @@ struct LauncherSettings {
     void write(veltrane::IniFile& ini) const;
 };
 
-} // namespace hubrel
+} // namespace veltrane::launcher

@@ -22,16 +22,14 @@
 #include <QSystemTrayIcon>
 #include <QTimer>
 
-namespace hubrel {
-
-using namespace veltrane;
+namespace veltrane::launcher {
 
 namespace {
 
 QStringList aboutText()
 {
     return lines(LauncherWindow::tr(
-                     "Veltrane вер. 1.0\n"
+                     "Veltrane вер. %2\n"
                      "\n"
                      "Программа позволяет запускать различные калькуляторы, которые упрощают\n"
                      "подбор и настройку оборудования в небольших кинозалах и студиях\n"
@@ -43,7 +41,8 @@ QStringList aboutText()
                      "Программа работает из трея, и может запускаться через автозагрузку, что,\n"
                      "безусловно, повышает удобство использования. По вопросам обратной\n"
                      "связи обращайтесь на %1")
-                     .arg(QStringLiteral("support@veltrane.example")));
+                     .arg(QStringLiteral("support@veltrane.example"),
+                          QString::fromUtf16(programs::launcher.version)));
 }
 
 // The menu's pictures are 32 × 32; the style would draw them at its small icon size.
@@ -63,17 +62,22 @@ public:
 // A picture in the rendering that fits a screen of `devicePixelRatio`.
 QPixmap picture(const QString& name, qreal devicePixelRatio)
 {
-    return QPixmap(pictureFileFor(QStringLiteral(":/pictures/hubrel/") + name, devicePixelRatio));
+    return QPixmap(pictureFileFor(QStringLiteral(":/pictures/launcher/") + name, devicePixelRatio));
 }
 
 // Made from the file, an icon also takes in its rendering at twice the size where a screen needs
 // it.
 QIcon pictureIcon(const QString& name)
 {
-    return QIcon(QStringLiteral(":/pictures/hubrel/") + name);
+    return QIcon(QStringLiteral(":/pictures/launcher/") + name);
 }
 
 } // namespace
+
+QString LauncherWindow::applicationTitle()
+{
+    return versionTitle(programs::launcher);
+}
 
 LauncherWindow::LauncherWindow(const QString& programDirectory, std::chrono::milliseconds trayWait,
                                QWidget* parent)
@@ -84,7 +88,7 @@ LauncherWindow::LauncherWindow(const QString& programDirectory, std::chrono::mil
 {
     ui_->setupUi(this);
     setUpWindow(this, {281, 369});
-    setWindowIcon(QIcon(QStringLiteral(":/pictures/hubrel/icon.png")));
+    setWindowIcon(QIcon(QStringLiteral(":/pictures/launcher/icon.png")));
     const qreal ratio = devicePixelRatioF();
     ui_->filterQPicture->setPixmap(picture(QStringLiteral("filter_q.png"), ratio));
     ui_->soundPressurePicture->setPixmap(picture(QStringLiteral("sound_pressure.png"), ratio));
@@ -286,4 +290,4 @@ void LauncherWindow::changeEvent(QEvent* event)
         hideWindow();
 }
 
-} // namespace hubrel
+} // namespace veltrane::launcher

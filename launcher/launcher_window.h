@@ -19,7 +19,7 @@
 class QMenu;
 class QSystemTrayIcon;
 
-namespace hubrel {
+namespace veltrane::launcher {
 
 namespace Ui {
 class LauncherWindow;
@@ -29,6 +29,9 @@ class LauncherWindow final : public QWidget {
     Q_OBJECT
 
 public:
+    // The application title, which the message boxes carry: "hubrel ver. 1.0".
+    static QString applicationTitle();
+
     // How long to wait at start for a notification area that is not there yet.
     static constexpr std::chrono::milliseconds defaultTrayWait{30'000};
 
@@ -75,4 +78,4 @@ private:
     bool sessionEnding_ = false;
 };
 
-} // namespace hubrel
+} // namespace veltrane::launcher

@@ -4,9 +4,10 @@
 
 int main(int argc, char** argv)
 {
-    return veltrane::runProgram(argc, argv, QStringLiteral("hubrel ver. 1.0"),
-                                QStringLiteral("veltrane-hubrel"), [] {
-                                    auto window = std::make_unique<hubrel::LauncherWindow>();
+    using veltrane::launcher::LauncherWindow;
+    return veltrane::runProgram(argc, argv, veltrane::programs::launcher,
+                                LauncherWindow::applicationTitle(), [] {
+                                    auto window = std::make_unique<LauncherWindow>();
                                     const bool shown = !window->startsHidden();
                                     return veltrane::StartWindow{std::move(window), shown};
                                 });

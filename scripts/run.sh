@@ -5,4 +5,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 bash scripts/build.sh programs
-exec build/bin/hubrel
+# shellcheck source=/dev/null
+source build/programs.sh
+exec "build/bin/${veltrane_executable[launcher]}"

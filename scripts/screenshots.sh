@@ -14,6 +14,8 @@ if [ "${1:-}" != --in-session ]; then
         bash "$0" --in-session "$(realpath "${1:-docs/screenshots}")"
 fi
 output=$2
+# shellcheck source=/dev/null
+source build/programs.sh # the programs' roles and executables
 
 # A copy of the programs with their files, so that the shots start from the shipped settings and
 # leave the build's own untouched.
@@ -75,31 +77,30 @@ type_text() { xdotool type --delay 40 "$1"; }
 # has the focus at start; a field's text is selected first, so that typing replaces it.
 example() {
     case $1 in
-    ludvar) keys Tab Tab Tab && type_text 3 && keys Tab Tab space ;;
-    ambisk) keys ctrl+a && type_text 4 && keys Tab Left Left Tab ctrl+a && type_text 10 &&
+    sound_pressure) keys Tab Tab Tab && type_text 3 && keys Tab Tab space ;;
+    surround) keys ctrl+a && type_text 4 && keys Tab Left Left Tab ctrl+a && type_text 10 &&
         keys Tab Tab Tab Tab space ;;
-    fanlo) keys ctrl+a && type_text 8 && keys Tab ctrl+a && type_text 5 && keys Tab space ;;
-    nodra) type_text 1000 && keys Tab && type_text 1200 && keys Return ;;
-    hubrel) ;;
+    dispersion) keys ctrl+a && type_text 8 && keys Tab ctrl+a && type_text 5 && keys Tab space ;;
+    filter_q) type_text 1000 && keys Tab && type_text 1200 && keys Return ;;
+    launcher) ;;
     esac
 }
 
-declare -A executable=([ludvar]=ludvar-1.1 [ambisk]=ambisk-1.0 [fanlo]=fanlo-1.0
-    [nodra]=nodra-1.0 [hubrel]=hubrel)
 for language in ru en; do
     case $language in
     ru) locale=(LANG=ru_RU.UTF-8 LANGUAGE=ru) ;;
     en) locale=(LANG=en_GB.UTF-8 LANGUAGE=en_GB:en) ;;
     esac
-    for program in ludvar ambisk fanlo nodra hubrel; do
-        env -u LC_ALL "${locale[@]}" "$work/bin/${executable[$program]}" 2>/dev/null &
+    for role in "${veltrane_programs[@]}"; do
+        shot=$output/${veltrane_command[$role]}-$language.png
+        env -u LC_ALL "${locale[@]}" "$work/bin/${veltrane_executable[$role]}" 2>/dev/null &
         pid=$!
         id=$(window_of "$pid")
         xdotool windowactivate --sync "$id" 2>/dev/null || true
-        example "$program"
-        capture "$id" "$output/$program-$language.png"
+        example "$role"
+        capture "$id" "$shot"
         kill "$pid"
         wait "$pid" 2>/dev/null || true
-        echo "$output/$program-$language.png"
+        echo "$shot"
     done
 done

@@ -5,7 +5,7 @@
 
 #include <QFile>
 
-namespace ludvar {
+namespace veltrane::sound_pressure {
 
 using veltrane::UserTextEncoding;
 
@@ -72,4 +72,4 @@ std::int32_t Catalogue::ratedSpl(qsizetype index) const
     return veltrane::readIntegerText(valueTextOf(line(index)));
 }
 
-} // namespace ludvar
+} // namespace veltrane::sound_pressure

@@ -13,7 +13,7 @@
 #include <cstdint>
 #include <optional>
 
-namespace ludvar {
+namespace veltrane::sound_pressure {
 
 inline constexpr char16_t catalogueFileName[] = u"speakers.db";
 
@@ -52,4 +52,4 @@ private:
     QList<Line> lines_;
 };
 
-} // namespace ludvar
+} // namespace veltrane::sound_pressure

@@ -4,7 +4,8 @@
 
 int main(int argc, char** argv)
 {
+    using veltrane::sound_pressure::SoundPressureWindow;
     return veltrane::runProgram(
-        argc, argv, QStringLiteral("ludvar ver. 1.1"), QStringLiteral("veltrane-ludvar"),
-        [] { return veltrane::StartWindow{std::make_unique<ludvar::SoundPressureWindow>()}; });
+        argc, argv, veltrane::programs::soundPressure, SoundPressureWindow::applicationTitle(),
+        [] { return veltrane::StartWindow{std::make_unique<SoundPressureWindow>()}; });
 }

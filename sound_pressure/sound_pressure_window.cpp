@@ -14,9 +14,7 @@
 #include <QListView>
 #include <QLocale>
 
-namespace ludvar {
-
-using namespace veltrane;
+namespace veltrane::sound_pressure {
 
 // The catalogue as the drop-down's list: one row a line, showing its name. The names are made
 // only for the rows the drop-down shows, so a long catalogue opens at once.
@@ -47,6 +45,11 @@ private:
     Catalogue catalogue_;
 };
 
+QString SoundPressureWindow::applicationTitle()
+{
+    return versionTitle(programs::soundPressure);
+}
+
 SoundPressureWindow::SoundPressureWindow(const QString& programDirectory, QWidget* parent)
     : QWidget(parent)
     , ui_(std::make_unique<Ui::SoundPressureWindow>())
@@ -54,9 +57,9 @@ SoundPressureWindow::SoundPressureWindow(const QString& programDirectory, QWidge
 {
     ui_->setupUi(this);
     setUpWindow(this, {282, 386});
-    setWindowIcon(QIcon(QStringLiteral(":/pictures/ludvar/icon.png")));
+    setWindowIcon(QIcon(QStringLiteral(":/pictures/sound_pressure/icon.png")));
     ui_->roomPicture->setPixmap(
-        loadJpegPicture(QStringLiteral(":/pictures/ludvar/room.jpg"), devicePixelRatioF()));
+        loadJpegPicture(QStringLiteral(":/pictures/sound_pressure/room.jpg"), devicePixelRatioF()));
 
     catalogue_ = new CatalogueModel(ui_->catalogueCombo);
     ui_->catalogueCombo->setModel(catalogue_);
@@ -191,4 +194,4 @@ void SoundPressureWindow::closeEvent(QCloseEvent* event)
     QWidget::closeEvent(event);
 }
 
-} // namespace ludvar
+} // namespace veltrane::sound_pressure

@@ -13,7 +13,7 @@
 
 #include <memory>
 
-namespace ludvar {
+namespace veltrane::sound_pressure {
 
 class CatalogueModel;
 
@@ -25,6 +25,9 @@ class SoundPressureWindow final : public QWidget {
     Q_OBJECT
 
 public:
+    // The application title, which the message boxes carry: "ludvar ver. 1.1".
+    static QString applicationTitle();
+
     explicit SoundPressureWindow(const QString& programDirectory = veltrane::programDirectory(),
                                  QWidget* parent = nullptr);
     ~SoundPressureWindow() override;
@@ -50,4 +53,4 @@ private:
     bool shown_ = false;
 };
 
-} // namespace ludvar
+} // namespace veltrane::sound_pressure

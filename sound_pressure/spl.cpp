@@ -4,9 +4,7 @@
 
 #include <cstdint>
 
-namespace ludvar {
-
-using namespace veltrane;
+namespace veltrane::sound_pressure {
 
 std::int32_t calculateSpl(const SplInputs& inputs, const Catalogue& catalogue,
                           const NumberFormat& format)
@@ -28,4 +26,4 @@ std::int32_t calculateSpl(const SplInputs& inputs, const Catalogue& catalogue,
     return arith::toInt32(std::int64_t{maximumSpl} - distanceLoss);
 }
 
-} // namespace ludvar
+} // namespace veltrane::sound_pressure

@@ -11,7 +11,7 @@
 
 #include <cstdint>
 
-namespace ludvar {
+namespace veltrane::sound_pressure {
 
 enum class SourceMode { Passive, Active, Catalogue };
 
@@ -30,4 +30,4 @@ struct SplInputs {
 std::int32_t calculateSpl(const SplInputs& inputs, const Catalogue& catalogue,
                           const veltrane::NumberFormat& format);
 
-} // namespace ludvar
+} // namespace veltrane::sound_pressure

@@ -4,7 +4,8 @@
 
 int main(int argc, char** argv)
 {
+    using veltrane::surround::SurroundWindow;
     return veltrane::runProgram(
-        argc, argv, QStringLiteral("ambisk-1.0"), QStringLiteral("veltrane-ambisk"),
-        [] { return veltrane::StartWindow{std::make_unique<ambisk::SurroundWindow>()}; });
+        argc, argv, veltrane::programs::surround, SurroundWindow::applicationTitle(),
+        [] { return veltrane::StartWindow{std::make_unique<SurroundWindow>()}; });
 }

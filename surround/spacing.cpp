@@ -2,9 +2,7 @@
 
 #include "common/arithmetic.h"
 
-namespace ambisk {
-
-using namespace veltrane;
+namespace veltrane::surround {
 
 std::optional<QString> angleText(int position)
 {
@@ -30,4 +28,4 @@ void SurroundSpacing::calculate(const SurroundInputs& inputs, SurroundLabels& la
     labels.maximumDistance = groupedTwoDecimalText(arith::finite(distanceAgain * 2), format);
 }
 
-} // namespace ambisk
+} // namespace veltrane::surround

@@ -11,7 +11,7 @@
 #include <array>
 #include <optional>
 
-namespace ambisk {
+namespace veltrane::surround {
 
 struct AngleStep {
     const char16_t* angleText; // shown beside the track bar
@@ -58,4 +58,4 @@ struct SurroundSpacing {
                    const veltrane::NumberFormat& format);
 };
 
-} // namespace ambisk
+} // namespace veltrane::surround

@@ -3,6 +3,7 @@
 #include "ui_surround_window.h"
 
 #include "common/accessibility.h"
+#include "common/application.h"
 #include "common/arithmetic.h"
 #include "common/jpeg_image.h"
 #include "common/message_boxes.h"
@@ -10,9 +11,7 @@
 
 #include <QLocale>
 
-namespace ambisk {
-
-using namespace veltrane;
+namespace veltrane::surround {
 
 namespace {
 
@@ -25,11 +24,16 @@ QStringList coverageText()
 
 QPixmap picture(const char* name, qreal devicePixelRatio)
 {
-    return loadJpegPicture(QStringLiteral(":/pictures/ambisk/") + QLatin1String(name),
+    return loadJpegPicture(QStringLiteral(":/pictures/surround/") + QLatin1String(name),
                            devicePixelRatio);
 }
 
 } // namespace
+
+QString SurroundWindow::applicationTitle()
+{
+    return QString::fromUtf16(programs::surround.fileName);
+}
 
 SurroundWindow::SurroundWindow(QWidget* parent)
     : QWidget(parent)
@@ -37,11 +41,11 @@ SurroundWindow::SurroundWindow(QWidget* parent)
 {
     ui_->setupUi(this);
     setUpWindow(this, {538, 385});
-    setWindowIcon(QIcon(QStringLiteral(":/pictures/ambisk/icon.png")));
+    setWindowIcon(QIcon(QStringLiteral(":/pictures/surround/icon.png")));
     ui_->wallPicture->setPixmap(picture("wall.jpg", devicePixelRatioF()));
     ui_->ceilingPicture->setPixmap(picture("ceiling.jpg", devicePixelRatioF()));
-    ui_->switchViewButton->setIcon(QIcon(QStringLiteral(":/pictures/ambisk/switch.png")));
-    ui_->calculateButton->setIcon(QIcon(QStringLiteral(":/pictures/ambisk/calculate.png")));
+    ui_->switchViewButton->setIcon(QIcon(QStringLiteral(":/pictures/surround/switch.png")));
+    ui_->calculateButton->setIcon(QIcon(QStringLiteral(":/pictures/surround/calculate.png")));
     for (QLabel* result :
          {ui_->countResultLabel, ui_->spacingResultLabel, ui_->maximumDistanceResultLabel})
         makeResultLabel(result);
@@ -129,4 +133,4 @@ void SurroundWindow::showCeilingDistanceHelp()
                      "известно.")));
 }
 
-} // namespace ambisk
+} // namespace veltrane::surround

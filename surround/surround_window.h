@@ -10,7 +10,7 @@
 
 #include <memory>
 
-namespace ambisk {
+namespace veltrane::surround {
 
 namespace Ui {
 class SurroundWindow;
@@ -20,6 +20,9 @@ class SurroundWindow final : public QWidget {
     Q_OBJECT
 
 public:
+    // The application title, which the message boxes carry: "ambisk-1.0", the executable's name.
+    static QString applicationTitle();
+
     explicit SurroundWindow(QWidget* parent = nullptr);
     ~SurroundWindow() override;
 
@@ -36,4 +39,4 @@ private:
     SurroundSpacing surround_;
 };
 
-} // namespace ambisk
+} // namespace veltrane::surround

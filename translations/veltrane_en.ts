@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ru_RU">
 <context>
-    <name>ambisk::SurroundWindow</name>
+    <name>veltrane::surround::SurroundWindow</name>
     <message>
         <location filename="../surround/surround_window.ui" line="6"/>
         <source>Расчёт количества каналов окружения</source>
@@ -183,7 +183,7 @@ it is 1.7 m. The height of the ceiling speaker above the floor is known as well.
     </message>
 </context>
 <context>
-    <name>fanlo::DispersionWindow</name>
+    <name>veltrane::dispersion::DispersionWindow</name>
     <message>
         <location filename="../dispersion/dispersion_window.ui" line="6"/>
         <source>Рекомендуемый угол раскрытия АС</source>
@@ -245,7 +245,7 @@ and the length cannot be less than the width!</translation>
     </message>
 </context>
 <context>
-    <name>hubrel::LauncherWindow</name>
+    <name>veltrane::launcher::LauncherWindow</name>
     <message>
         <location filename="../launcher/launcher_window.ui" line="6"/>
         <source>Veltrane</source>
@@ -316,7 +316,7 @@ and the length cannot be less than the width!</translation>
     </message>
     <message>
         <location filename="../launcher/launcher_window.cpp" line="33"/>
-        <source>Veltrane вер. 1.0
+        <source>Veltrane вер. %2
 
 Программа позволяет запускать различные калькуляторы, которые упрощают
 подбор и настройку оборудования в небольших кинозалах и студиях
@@ -328,7 +328,7 @@ and the length cannot be less than the width!</translation>
 Программа работает из трея, и может запускаться через автозагрузку, что,
 безусловно, повышает удобство использования. По вопросам обратной
 связи обращайтесь на %1</source>
-        <translation>Veltrane ver. 1.0
+        <translation>Veltrane ver. %2
 
 The program starts a set of calculators that make it easier to choose
 and set up the equipment of small cinemas and studios
@@ -399,7 +399,7 @@ Reinstall the program and try again.</translation>
     </message>
 </context>
 <context>
-    <name>ludvar::SoundPressureWindow</name>
+    <name>veltrane::sound_pressure::SoundPressureWindow</name>
     <message>
         <location filename="../sound_pressure/sound_pressure_window.ui" line="6"/>
         <source>Звуковое давление в точке</source>
@@ -522,7 +522,7 @@ Choosing a speaker from the list will not be available.</translation>
     </message>
 </context>
 <context>
-    <name>nodra::FilterQWindow</name>
+    <name>veltrane::filter_q::FilterQWindow</name>
     <message>
         <location filename="../filter_q/filter_q_window.ui" line="6"/>
         <source>Расчёт добротности фильтра Q</source>
@@ -598,7 +598,7 @@ Choosing a speaker from the list will not be available.</translation>
     <message>
         <location filename="../filter_q/filter_q_window.cpp" line="33"/>
         <source>Nodra
-версия 1.0
+версия %3
 
 Программа позволяет рассчитать добротность фильтра по заданным
 значениям центральной и верхней (-3 дБ) частот. За основу взят
@@ -616,7 +616,7 @@ Choosing a speaker from the list will not be available.</translation>
 Обратную связь присылайте на почту %1
 Изображения взяты с сайта %2</source>
         <translation>Nodra
-version 1.0
+version %3
 
 The program calculates the Q factor of a filter from the given
 centre and upper (-3 dB) frequencies. The calculation comes from
@@ -716,7 +716,7 @@ The default settings have been restored.</translation>
     </message>
 </context>
 <context>
-    <name>nodra::ResultList</name>
+    <name>veltrane::filter_q::ResultList</name>
     <message>
         <location filename="../filter_q/result_list.cpp" line="14"/>
         <source>Фильтр %1	Центральная частота Fc = %2	Добротность Q = %3	Gain = </source>

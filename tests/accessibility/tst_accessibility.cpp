@@ -22,7 +22,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-using namespace veltrane::testing;
+namespace veltrane::testing {
+
 using namespace std::chrono_literals;
 
 namespace {
@@ -35,18 +36,18 @@ public:
         const QString folder = programs_.path();
         if (name == "ludvar") {
             writeFile(programs_.filePath("speakers.db"), "Вега;118\n");
-            window_ = std::make_unique<ludvar::SoundPressureWindow>(folder);
+            window_ = std::make_unique<sound_pressure::SoundPressureWindow>(folder);
         } else if (name == "ambisk") {
-            window_ = std::make_unique<ambisk::SurroundWindow>();
+            window_ = std::make_unique<surround::SurroundWindow>();
         } else if (name == "fanlo") {
-            window_ = std::make_unique<fanlo::DispersionWindow>();
+            window_ = std::make_unique<dispersion::DispersionWindow>();
         } else if (name == "nodra") {
             writeFile(programs_.filePath("config.ini"), "[config]\nStayOnTop=0\n");
-            window_ = std::make_unique<nodra::FilterQWindow>(folder);
+            window_ = std::make_unique<filter_q::FilterQWindow>(folder);
         } else {
-            hubrel::testing::placeAllStandIns(folder);
+            placeAllStandIns(folder);
             writeFile(programs_.filePath("global.ini"), "[tray]\nStartHidden=0\n");
-            window_ = std::make_unique<hubrel::LauncherWindow>(folder, 600s); // no tray here
+            window_ = std::make_unique<launcher::LauncherWindow>(folder, 600s); // no tray here
         }
         const auto boxes = boxesOf([&] { showActive(window_.get()); });
         if (!boxes.isEmpty())
@@ -260,7 +261,7 @@ void TestAccessibility::tabChain()
     QFETCH(QStringList, chain);
     const Program opened(program);
     opened.get(chain.front())->setFocus();
-    QCOMPARE(veltrane::testing::tabChain(chain.size() - 1), chain);
+    QCOMPARE(testing::tabChain(chain.size() - 1), chain);
 }
 
 void TestAccessibility::calculateWithKeysAlone_data()
@@ -303,8 +304,7 @@ void TestAccessibility::linksPressFromTheKeyboardAndTheReader()
         QCOMPARE(QApplication::focusWidget(), link);
         QTest::keyClick(link, Qt::Key_Return);
         QTRY_VERIFY_WITH_TIMEOUT(
-            !hubrel::testing::startedWith(hubrel.folder(), hubrel::launchEntries[1]).isEmpty(),
-            30000);
+            !startedWith(hubrel.folder(), launcher::launchEntries[1]).isEmpty(), 30000);
     }
     const Program ludvar("ludvar");
     QAccessibleInterface* link = Program::accessible(ludvar.get("whatIsThisLink"));
@@ -331,5 +331,7 @@ void TestAccessibility::angleIsReadInDegrees()
     QCOMPARE(qobject_cast<QLabel*>(ambisk.get("angleValueLabel"))->text(), "60");
 }
 
-QTEST_MAIN(TestAccessibility)
+} // namespace veltrane::testing
+
+QTEST_MAIN(veltrane::testing::TestAccessibility)
 #include "tst_accessibility.moc"

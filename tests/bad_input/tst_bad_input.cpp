@@ -21,7 +21,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-using namespace veltrane::testing;
+namespace veltrane::testing {
 
 namespace {
 
@@ -32,7 +32,7 @@ const QString manyLetters(5000, u'x');
 void paste(QWidget* window, const QString& field, const QString& text)
 {
     QWidget* target = control(window, qPrintable(field));
-    if (auto* spin = qobject_cast<veltrane::SpinField*>(target))
+    if (auto* spin = qobject_cast<SpinField*>(target))
         spin->setText(text);
     else
         qobject_cast<QLineEdit*>(target)->setText(text);
@@ -74,7 +74,7 @@ private Q_SLOTS:
 void TestBadInput::initTestCase()
 {
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
-    QCoreApplication::setApplicationName(QStringLiteral("nodra ver. 1.0"));
+    QCoreApplication::setApplicationName(filter_q::FilterQWindow::applicationTitle());
 }
 
 // Passive speaker, 91 dB, 100 W, 3,5 m unless the row's field says otherwise. An empty result
@@ -119,7 +119,7 @@ void TestBadInput::ludvar()
     QFETCH(QString, text);
     QFETCH(QString, result);
     QTemporaryDir dir;
-    ludvar::SoundPressureWindow form(dir.path());
+    sound_pressure::SoundPressureWindow form(dir.path());
     {
         MessageBoxCatcher startup; // no catalogue here
         showActive(&form);
@@ -163,8 +163,8 @@ void TestBadInput::ambisk_data()
     both("2147483648", "2147483648",
          {"3" + nbsp + "006" + nbsp + "477" + nbsp + "107,20", "??", "???"}, true,
          {"2,94", "730436615", "4,20"}, false);
-    both("1E30", "1E30", {veltrane::groupedTwoDecimalText(1E30L * 1.4L, {",", nbsp}), "??", "???"},
-         true, spacingOnly, true);
+    both("1E30", "1E30", {groupedTwoDecimalText(1E30L * 1.4L, {",", nbsp}), "??", "???"}, true,
+         spacingOnly, true);
     both("lone minus", "-", untouched, true, spacingOnly, true);
     both("lone plus", "+", untouched, true, spacingOnly, true);
     both("lone separator", ",", zeroSpacing, true, {"2,94", "0", "4,20"}, false);
@@ -177,7 +177,7 @@ void TestBadInput::ambisk()
     QFETCH(QString, text);
     QFETCH(QStringList, labels);
     QFETCH(bool, box);
-    ambisk::SurroundWindow form;
+    surround::SurroundWindow form;
     showActive(&form);
     paste(&form, field, text);
     const auto boxes = press(&form, "calculateButton");
@@ -220,7 +220,7 @@ void TestBadInput::fanlo()
     QFETCH(QString, field);
     QFETCH(QString, text);
     QFETCH(QString, angle);
-    fanlo::DispersionWindow form;
+    dispersion::DispersionWindow form;
     showActive(&form);
     paste(&form, field, text);
     const auto boxes = press(&form, "calculateButton");
@@ -236,8 +236,8 @@ void TestBadInput::nodra_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QStringList>("outcome"); // the message, or the lower frequency and Q
 
-    const QStringList wrong = veltrane::testing::wrongFrequencies;
-    const QStringList above = veltrane::testing::centreAboveUpper;
+    const QStringList wrong = wrongFrequencies;
+    const QStringList above = centreAboveUpper;
     auto both = [](const char* name, const QString& text, const QStringList& asCentre,
                    const QStringList& asUpper) {
         QTest::addRow("centre: %s", name) << "centreEdit" << text << asCentre;
@@ -264,7 +264,7 @@ void TestBadInput::nodra()
     QFETCH(QStringList, outcome);
     QTemporaryDir dir;
     std::optional<MessageBoxCatcher> startup(std::in_place); // no config.ini here
-    nodra::FilterQWindow form(dir.path());
+    filter_q::FilterQWindow form(dir.path());
     showActive(&form);
     startup.reset();
     paste(&form, "centreEdit", "1000");
@@ -282,5 +282,7 @@ void TestBadInput::nodra()
     }
 }
 
-QTEST_MAIN(TestBadInput)
+} // namespace veltrane::testing
+
+QTEST_MAIN(veltrane::testing::TestBadInput)
 #include "tst_bad_input.moc"

@@ -17,11 +17,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-using namespace veltrane;
-using veltrane::testing::MessageBoxCatcher;
-using veltrane::testing::typeText;
-
 Q_DECLARE_METATYPE(QMessageBox::Icon)
+
+namespace veltrane::testing {
 
 namespace {
 
@@ -293,7 +291,7 @@ void TestCommonWidgets::messageBoxes_data()
 
     QTest::newRow("error box") << 0 << "Error" << QMessageBox::Critical;
     QTest::newRow("info box") << 1 << "Information" << QMessageBox::Information;
-    QTest::newRow("plain box") << 2 << "nodra ver. 1.0" << QMessageBox::NoIcon;
+    QTest::newRow("plain box") << 2 << "Калькулятор ver. 2.0" << QMessageBox::NoIcon;
 }
 
 void TestCommonWidgets::messageBoxes()
@@ -301,7 +299,7 @@ void TestCommonWidgets::messageBoxes()
     QFETCH(int, kind);
     QFETCH(QString, title);
     QFETCH(QMessageBox::Icon, icon);
-    QCoreApplication::setApplicationName(QStringLiteral("nodra ver. 1.0"));
+    QCoreApplication::setApplicationName(QStringLiteral("Калькулятор ver. 2.0"));
     const QStringList lines = {
         QStringLiteral("Ошибка # 01"), QStringLiteral("Первая строка"), QString(),
         QStringLiteral("<b>не разметка</b>"),
@@ -373,5 +371,7 @@ void TestCommonWidgets::programDirectoryIsTheExecutablesFolder()
     QCOMPARE(programDirectory(), QFileInfo(QCoreApplication::applicationFilePath()).absolutePath());
 }
 
-QTEST_MAIN(TestCommonWidgets)
+} // namespace veltrane::testing
+
+QTEST_MAIN(veltrane::testing::TestCommonWidgets)
 #include "tst_common_widgets.moc"

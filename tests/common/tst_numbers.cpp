@@ -8,17 +8,17 @@
 #include <functional>
 #include <limits>
 
-using namespace veltrane;
+Q_DECLARE_METATYPE(veltrane::NumberFormat)
+Q_DECLARE_METATYPE(long double)
+Q_DECLARE_METATYPE(std::function<long double()>)
+
+namespace veltrane::testing {
 
 namespace {
 const NumberFormat russian{QStringLiteral(","), QStringLiteral("\u00A0")};
 const NumberFormat english{QStringLiteral("."), QStringLiteral(",")};
 const NumberFormat ungrouped{QStringLiteral(","), QString()};
 } // namespace
-
-Q_DECLARE_METATYPE(veltrane::NumberFormat)
-Q_DECLARE_METATYPE(long double)
-Q_DECLARE_METATYPE(std::function<long double()>)
 
 class TestNumbers final : public QObject {
     Q_OBJECT
@@ -333,5 +333,7 @@ void TestNumbers::groupedTwoDecimalText()
     QCOMPARE(veltrane::groupedTwoDecimalText(value, format), text);
 }
 
-QTEST_GUILESS_MAIN(TestNumbers)
+} // namespace veltrane::testing
+
+QTEST_GUILESS_MAIN(veltrane::testing::TestNumbers)
 #include "tst_numbers.moc"

@@ -26,7 +26,7 @@
 #include <map>
 #include <memory>
 
-using namespace veltrane::testing;
+namespace veltrane::testing {
 
 namespace {
 
@@ -37,7 +37,7 @@ QImage rendering(const QString& picture, qreal ratio)
     QString file = picture;
     if (ratio != 1)
         file.insert(file.lastIndexOf(u'.'), QStringLiteral("@%1x").arg(ratio));
-    QImage image = file.endsWith(QLatin1String(".jpg")) ? veltrane::loadJpeg(file) : QImage(file);
+    QImage image = file.endsWith(QLatin1String(".jpg")) ? loadJpeg(file) : QImage(file);
     image.setDevicePixelRatio(ratio);
     return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
@@ -85,13 +85,14 @@ void TestPictures::initTestCase()
     ratio_ = qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")).toDouble();
     QCOMPARE(qApp->devicePixelRatio(), ratio_);
     boxesOf([this] {
-        windows_["ludvar"] = std::make_unique<ludvar::SoundPressureWindow>(programs_.path());
-        windows_["ambisk"] = std::make_unique<ambisk::SurroundWindow>();
-        windows_["fanlo"] = std::make_unique<fanlo::DispersionWindow>();
-        windows_["nodra"] = std::make_unique<nodra::FilterQWindow>(programs_.path());
+        windows_["sound_pressure"] =
+            std::make_unique<sound_pressure::SoundPressureWindow>(programs_.path());
+        windows_["surround"] = std::make_unique<surround::SurroundWindow>();
+        windows_["dispersion"] = std::make_unique<dispersion::DispersionWindow>();
+        windows_["filter_q"] = std::make_unique<filter_q::FilterQWindow>(programs_.path());
         // The offscreen platform has no tray: the wait for one outlasts the test.
-        windows_["hubrel"] =
-            std::make_unique<hubrel::LauncherWindow>(programs_.path(), std::chrono::hours(1));
+        windows_["launcher"] =
+            std::make_unique<launcher::LauncherWindow>(programs_.path(), std::chrono::hours(1));
         for (const auto& [program, window] : windows_)
             showActive(window.get());
     });
@@ -107,30 +108,30 @@ void TestPictures::drawnFromTheirRendering_data()
         const char* control;
         const char* picture;
     } pictures[] = {
-        {"ludvar", "windowIcon", "icon.png"},
-        {"ludvar", "roomPicture", "room.jpg"},
-        {"ambisk", "windowIcon", "icon.png"},
-        {"ambisk", "wallPicture", "wall.jpg"},
-        {"ambisk", "ceilingPicture", "ceiling.jpg"},
-        {"ambisk", "switchViewButton", "switch.png"},
-        {"ambisk", "calculateButton", "calculate.png"},
-        {"fanlo", "windowIcon", "icon.png"},
-        {"fanlo", "roomPicture", "room.jpg"},
-        {"nodra", "windowIcon", "icon.png"},
-        {"nodra", "curvePicture", "curve.png"},
-        {"nodra", "calculateButton", "calculate.png"},
-        {"nodra", "addButton", "add.png"},
-        {"nodra", "clearButton", "clear.png"},
-        {"nodra", "saveButton", "save.png"},
-        {"hubrel", "windowIcon", "icon.png"},
-        {"hubrel", "filterQPicture", "filter_q.png"},
-        {"hubrel", "soundPressurePicture", "sound_pressure.png"},
-        {"hubrel", "dispersionPicture", "dispersion.png"},
-        {"hubrel", "surroundPicture", "surround.png"},
-        {"hubrel", "aboutAction", "about.png"},
-        {"hubrel", "settingsAction", "settings.png"},
-        {"hubrel", "exitAction", "exit.png"},
-        {"hubrel", "trayIcon", "tray.png"},
+        {"sound_pressure", "windowIcon", "icon.png"},
+        {"sound_pressure", "roomPicture", "room.jpg"},
+        {"surround", "windowIcon", "icon.png"},
+        {"surround", "wallPicture", "wall.jpg"},
+        {"surround", "ceilingPicture", "ceiling.jpg"},
+        {"surround", "switchViewButton", "switch.png"},
+        {"surround", "calculateButton", "calculate.png"},
+        {"dispersion", "windowIcon", "icon.png"},
+        {"dispersion", "roomPicture", "room.jpg"},
+        {"filter_q", "windowIcon", "icon.png"},
+        {"filter_q", "curvePicture", "curve.png"},
+        {"filter_q", "calculateButton", "calculate.png"},
+        {"filter_q", "addButton", "add.png"},
+        {"filter_q", "clearButton", "clear.png"},
+        {"filter_q", "saveButton", "save.png"},
+        {"launcher", "windowIcon", "icon.png"},
+        {"launcher", "filterQPicture", "filter_q.png"},
+        {"launcher", "soundPressurePicture", "sound_pressure.png"},
+        {"launcher", "dispersionPicture", "dispersion.png"},
+        {"launcher", "surroundPicture", "surround.png"},
+        {"launcher", "aboutAction", "about.png"},
+        {"launcher", "settingsAction", "settings.png"},
+        {"launcher", "exitAction", "exit.png"},
+        {"launcher", "trayIcon", "tray.png"},
     };
     for (const auto& [program, control, picture] : pictures)
         QTest::addRow("%s/%s", program, picture)
@@ -157,7 +158,7 @@ void TestPictures::drawnFromTheirRendering()
 
     // nodra's buttons paint themselves: the rendering fills the button, device pixel for device
     // pixel, over the white window.
-    if (auto* button = window->findChild<veltrane::PictureButton*>(control)) {
+    if (auto* button = window->findChild<PictureButton*>(control)) {
         QImage filled(expected.size(), QImage::Format_RGB32);
         filled.setDevicePixelRatio(ratio_);
         filled.fill(Qt::white);
@@ -170,13 +171,15 @@ void TestPictures::aPictureWithOneRenderingServesEveryRatio()
 {
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("room.jpg"));
-    QVERIFY(QFile::copy(QStringLiteral(":/pictures/ludvar/room.jpg"), file));
+    QVERIFY(QFile::copy(QStringLiteral(":/pictures/sound_pressure/room.jpg"), file));
     for (const qreal ratio : {1.0, 2.0}) {
-        const QPixmap picture = veltrane::loadJpegPicture(file, ratio);
+        const QPixmap picture = loadJpegPicture(file, ratio);
         QCOMPARE(picture.devicePixelRatio(), 1.0);
         QCOMPARE(picture.size(), QSize(270, 139));
     }
 }
 
-QTEST_MAIN(TestPictures)
+} // namespace veltrane::testing
+
+QTEST_MAIN(veltrane::testing::TestPictures)
 #include "tst_pictures.moc"

@@ -14,10 +14,10 @@
 
 #include <functional>
 
-using namespace veltrane::testing;
-
 using CreateWindow = std::function<std::unique_ptr<QWidget>(const QString& programs)>;
 Q_DECLARE_METATYPE(CreateWindow)
+
+namespace veltrane::testing {
 
 class TestWindowsOnADesktop final : public QObject {
     Q_OBJECT
@@ -37,12 +37,12 @@ void TestWindowsOnADesktop::centredWithTheirFrame_data()
 {
     QTest::addColumn<CreateWindow>("create");
     QTest::newRow("ludvar") << CreateWindow([](const QString& programs) {
-        return std::make_unique<ludvar::SoundPressureWindow>(programs);
+        return std::make_unique<sound_pressure::SoundPressureWindow>(programs);
     });
     QTest::newRow("ambisk") << CreateWindow(
-        [](const QString&) { return std::make_unique<ambisk::SurroundWindow>(); });
+        [](const QString&) { return std::make_unique<surround::SurroundWindow>(); });
     QTest::newRow("fanlo") << CreateWindow(
-        [](const QString&) { return std::make_unique<fanlo::DispersionWindow>(); });
+        [](const QString&) { return std::make_unique<dispersion::DispersionWindow>(); });
 }
 
 void TestWindowsOnADesktop::centredWithTheirFrame()
@@ -66,5 +66,7 @@ void TestWindowsOnADesktop::centredWithTheirFrame()
                               30000);
 }
 
-QTEST_MAIN(TestWindowsOnADesktop)
+} // namespace veltrane::testing
+
+QTEST_MAIN(veltrane::testing::TestWindowsOnADesktop)
 #include "tst_windows_on_a_desktop.moc"

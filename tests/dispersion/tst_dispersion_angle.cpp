@@ -4,9 +4,9 @@
 
 #include <QTest>
 
-using fanlo::dispersionAngle;
 using veltrane::CalculationFailure;
 using veltrane::NumberFormat;
+using veltrane::dispersion::dispersionAngle;
 
 namespace {
 const NumberFormat russian{QStringLiteral(","), QStringLiteral("\u00A0")};

@@ -11,11 +11,11 @@
 #include <QPushButton>
 #include <QTest>
 
-using namespace veltrane::testing;
+namespace veltrane::testing {
 
 namespace {
 
-class Fanlo : public OpenWindow<fanlo::DispersionWindow> {
+class Fanlo : public OpenWindow<dispersion::DispersionWindow> {
 public:
     Fanlo() { open(); }
 
@@ -52,7 +52,7 @@ void TestDispersionWindow::layoutHolds_data()
 
 void TestDispersionWindow::layoutHolds()
 {
-    QFETCH(veltrane::Language, language);
+    QFETCH(Language, language);
     const LanguageScope scope(language);
     Fanlo fanlo;
     VERIFY_LAYOUT(fanlo.window.get());
@@ -141,5 +141,7 @@ void TestDispersionWindow::pointSeparatorSystem()
     QCOMPARE(fanlo.result(), "80");
 }
 
-QTEST_MAIN(TestDispersionWindow)
+} // namespace veltrane::testing
+
+QTEST_MAIN(veltrane::testing::TestDispersionWindow)
 #include "tst_dispersion_window.moc"

@@ -5,8 +5,8 @@
 
 #include <QTest>
 
-using nodra::FilterQ;
 using veltrane::CalculationFailure;
+using veltrane::filter_q::FilterQ;
 
 namespace {
 const veltrane::NumberFormat russian{QStringLiteral(","), QStringLiteral("\u00A0")};

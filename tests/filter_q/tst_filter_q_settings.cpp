@@ -4,7 +4,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-using nodra::FilterQSettings;
+using veltrane::filter_q::FilterQSettings;
 
 class TestFilterQSettings final : public QObject {
     Q_OBJECT
@@ -122,7 +122,7 @@ void TestFilterQSettings::onScreen()
     QFETCH(QPoint, shown);
     // Two screens side by side: 1920 × 1080 and 1920 × 1200 to its right.
     const QList<QRect> screens = {{0, 0, 1920, 1080}, {1920, 0, 1920, 1200}};
-    QCOMPARE(nodra::onScreen(position, {320, 300}, screens), shown);
+    QCOMPARE(veltrane::filter_q::onScreen(position, {320, 300}, screens), shown);
 }
 
 QTEST_GUILESS_MAIN(TestFilterQSettings)

@@ -25,7 +25,7 @@
 #include <QToolButton>
 #include <QUrl>
 
-using namespace veltrane::testing;
+namespace veltrane::testing {
 
 namespace {
 
@@ -42,7 +42,7 @@ public:
 
 // A nodra window over a temporary program folder with `config` as "config.ini" (none when it is
 // null).
-class Nodra : public OpenWindow<nodra::FilterQWindow> {
+class Nodra : public OpenWindow<filter_q::FilterQWindow> {
 public:
     explicit Nodra(const QByteArray& config = "[config]\nOpenFile=1\nStayOnTop=1\n")
     {
@@ -109,7 +109,7 @@ private:
 
 void TestFilterQWindow::initTestCase()
 {
-    QCoreApplication::setApplicationName(QStringLiteral("nodra ver. 1.0"));
+    QCoreApplication::setApplicationName(filter_q::FilterQWindow::applicationTitle());
     QDesktopServices::setUrlHandler(QStringLiteral("file"), &opened_, "open");
 }
 
@@ -126,7 +126,7 @@ void TestFilterQWindow::controlsAndLayout_data()
 
 void TestFilterQWindow::controlsAndLayout()
 {
-    QFETCH(veltrane::Language, language);
+    QFETCH(Language, language);
     const LanguageScope scope(language);
     Nodra nodra;
     for (const char* name : {"calculateButton", "addButton", "clearButton", "saveButton"}) {
@@ -193,17 +193,17 @@ void TestFilterQWindow::numberedMessages_data()
     QTest::addColumn<QStringList>("message");
 
     QTest::newRow("centre equals upper: 02") << "1000"
-                                             << "1000" << veltrane::testing::centreAboveUpper;
+                                             << "1000" << centreAboveUpper;
     QTest::newRow("centre 0: 01") << "0"
-                                  << "500" << veltrane::testing::wrongFrequencies;
+                                  << "500" << wrongFrequencies;
     QTest::newRow("empty fields: 01") << ""
-                                      << "" << veltrane::testing::wrongFrequencies;
+                                      << "" << wrongFrequencies;
     QTest::newRow("blanks only: 01") << "  "
-                                     << "1200" << veltrane::testing::wrongFrequencies;
+                                     << "1200" << wrongFrequencies;
     QTest::newRow("hexadecimal prefix alone: 01") << "$"
-                                                  << "1200" << veltrane::testing::wrongFrequencies;
+                                                  << "1200" << wrongFrequencies;
     QTest::newRow("fraction: 01") << "999,5"
-                                  << "1200" << veltrane::testing::wrongFrequencies;
+                                  << "1200" << wrongFrequencies;
 }
 
 void TestFilterQWindow::numberedMessages()
@@ -216,7 +216,7 @@ void TestFilterQWindow::numberedMessages()
     nodra.type("upperEdit", upper);
     const auto boxes = nodra.press("centreEdit", Qt::Key_Return);
     QCOMPARE(boxes.size(), 1);
-    QCOMPARE(boxes[0].title, "nodra ver. 1.0");
+    QCOMPARE(boxes[0].title, filter_q::FilterQWindow::applicationTitle());
     QCOMPARE(boxes[0].icon, QMessageBox::NoIcon);
     QCOMPARE(boxes[0].lines(), message);
     QCOMPARE(nodra.results(), (QStringList{"???", "???"}));
@@ -227,7 +227,7 @@ void TestFilterQWindow::addNeedsAQ()
     Nodra nodra;
     const auto boxes = nodra.press("centreEdit", Qt::Key_A, Qt::ControlModifier);
     QCOMPARE(boxes.size(), 1);
-    QCOMPARE(boxes[0].lines(), veltrane::testing::noQYet);
+    QCOMPARE(boxes[0].lines(), noQYet);
     QCOMPARE(boxes[0].lines().last(), "Введите нужные данные и нажмите кнопку \"Вычислить\".");
     QVERIFY(nodra.window->resultList().isEmpty());
     QCOMPARE(nodra.window->resultList().counter(), 0);
@@ -266,7 +266,7 @@ void TestFilterQWindow::saveEmptyListOpensNoDialog()
     for (const auto& boxes :
          {nodra.click("saveButton"), nodra.press("centreEdit", Qt::Key_S, Qt::ControlModifier)}) {
         QCOMPARE(boxes.size(), 1);
-        QCOMPARE(boxes[0].lines(), veltrane::testing::emptyList);
+        QCOMPARE(boxes[0].lines(), emptyList);
     }
     QVERIFY(answerer.seen().isEmpty());
     QVERIFY(!QFile::exists(nodra.dir.filePath("never.txt")));
@@ -352,12 +352,12 @@ void TestFilterQWindow::informationBox()
     Nodra nodra;
     const auto boxes = nodra.press("upperEdit", Qt::Key_I, Qt::ControlModifier);
     QCOMPARE(boxes.size(), 1);
-    QCOMPARE(boxes[0].title, "nodra ver. 1.0");
+    QCOMPARE(boxes[0].title, filter_q::FilterQWindow::applicationTitle());
     QCOMPARE(boxes[0].icon, QMessageBox::NoIcon);
     const QStringList lines = boxes[0].lines();
     QCOMPARE(lines.size(), 18);
     QCOMPARE(lines[0], "Nodra");
-    QCOMPARE(lines[1], "версия 1.0");
+    QCOMPARE(lines[1], "версия " + QString::fromUtf16(programs::filterQ.version));
     QCOMPARE(lines[7], "Горячие клавиши:");
     QCOMPARE(lines.mid(8, 5),
              (QStringList{"\tEnter\tВыполнить расчёт", "\tCtrl+A\tДобавить результат в список",
@@ -469,7 +469,7 @@ void TestFilterQWindow::stayOnTopChangeKeepsTheList()
     QVERIFY(nodra.window->resultList().records()[1].startsWith("Фильтр 2\t"));
 
     QVERIFY(nodra.window->close());
-    const veltrane::IniFile ini = veltrane::IniFile::load(nodra.settingsPath());
+    const IniFile ini = IniFile::load(nodra.settingsPath());
     QCOMPARE(ini.value("config", "StayOnTop"), "0");
 }
 
@@ -477,17 +477,17 @@ void TestFilterQWindow::firstStartWithoutSettings()
 {
     Nodra nodra{QByteArray()};
     QCOMPARE(nodra.startupBoxes.size(), 1);
-    QCOMPARE(nodra.startupBoxes[0].title, "nodra ver. 1.0");
-    QCOMPARE(nodra.startupBoxes[0].lines(), veltrane::testing::noSettingsFile);
+    QCOMPARE(nodra.startupBoxes[0].title, filter_q::FilterQWindow::applicationTitle());
+    QCOMPARE(nodra.startupBoxes[0].lines(), noSettingsFile);
     const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
-    QCOMPARE(nodra.window->pos(), nodra::FilterQSettings::defaultPosition(screen));
+    QCOMPARE(nodra.window->pos(), filter_q::FilterQSettings::defaultPosition(screen));
     QVERIFY(nodra.get<QCheckBox>("openFileCheck")->isChecked());
     QVERIFY(nodra.get<QCheckBox>("stayOnTopCheck")->isChecked());
     QVERIFY(nodra.window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
 
     nodra.window->move(123, 45);
     QVERIFY(nodra.window->close());
-    const veltrane::IniFile ini = veltrane::IniFile::load(nodra.settingsPath());
+    const IniFile ini = IniFile::load(nodra.settingsPath());
     QCOMPARE(ini.value("config", "OpenFile"), "1");
     QCOMPARE(ini.value("config", "StayOnTop"), "1");
     QCOMPARE(ini.value("form", "PositionX"), "123");
@@ -527,5 +527,7 @@ void TestFilterQWindow::unwritableSettingsAreReportedOnceAndTheWindowCloses()
     QVERIFY(!nodra.window->isVisible());
 }
 
-QTEST_MAIN(TestFilterQWindow)
+} // namespace veltrane::testing
+
+QTEST_MAIN(veltrane::testing::TestFilterQWindow)
 #include "tst_filter_q_window.moc"

@@ -5,7 +5,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-using nodra::ResultList;
+using veltrane::filter_q::ResultList;
 
 namespace {
 const veltrane::NumberFormat russian{QStringLiteral(","), QStringLiteral("\u00A0")};
@@ -27,8 +27,8 @@ private Q_SLOTS:
 
 void TestResultList::recordText()
 {
-    QCOMPARE(nodra::filterRecord(1, 1000, 2.72L, russian), record1);
-    QCOMPARE(nodra::filterRecord(0, -100, -0.1L, {QStringLiteral("."), QString()}),
+    QCOMPARE(veltrane::filter_q::filterRecord(1, 1000, 2.72L, russian), record1);
+    QCOMPARE(veltrane::filter_q::filterRecord(0, -100, -0.1L, {QStringLiteral("."), QString()}),
              "Фильтр 0\tЦентральная частота Fc = -100\tДобротность Q = -0.1\tGain = ");
 }
 

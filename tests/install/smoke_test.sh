@@ -10,6 +10,8 @@ here=$PWD/tests/install
 
 bash scripts/install-deps.sh xvfb trayer xdotool x11-utils python3-xlib desktop-file-utils
 deb=$(bash scripts/package.sh)
+# shellcheck source=/dev/null
+source build/programs.sh # the programs' names and versions
 echo "== installing $deb"
 apt-get install -y -q "$deb" >/dev/null
 
@@ -62,9 +64,10 @@ ended() { # pid: wait up to 10 s for the process to end
     return 1
 }
 
-# Each calculator opens its window from the command in bin, and closes with it.
-# The class part of WM_CLASS is the application title (the instance part is the command name).
-declare -A class=([ludvar]="ludvar ver. 1.1" [ambisk]=ambisk-1.0 [fanlo]="fanlo ver. 1.0" [nodra]="nodra ver. 1.0")
+# Each calculator opens its window from the command in bin, and closes with it. The instance part
+# of WM_CLASS is the command's name; message boxes carry the application title.
+declare -A class=([ludvar]=ludvar [ambisk]=ambisk [fanlo]=fanlo [nodra]=nodra)
+nodra_box="nodra ver. ${veltrane_version[filter_q]}"
 declare -A title=([ludvar]="Звуковое давление в точке" [ambisk]="Расчёт количества каналов окружения"
     [fanlo]="Рекомендуемый угол раскрытия АС" [nodra]="Расчёт добротности фильтра Q")
 for program in ludvar ambisk fanlo; do
@@ -85,7 +88,7 @@ done
 config=$home/.config/Veltrane
 as_user /usr/bin/nodra &
 pid=$!
-if box=$(xwin wait "${class[nodra]}" "nodra ver. 1.0" 20); then
+if box=$(xwin wait "${class[nodra]}" "$nodra_box" 20); then
     pass "nodra's first start reports the missing settings"
     press_return_on "$box"
     window=$(xwin wait "${class[nodra]}" "${title[nodra]}" 10)
@@ -102,7 +105,7 @@ check "nodra kept its settings in the user's folder" grep -q '^StayOnTop=0' "$co
 check "nodra wrote nothing into the installed folder" test ! -e /usr/lib/veltrane/config.ini
 as_user /usr/bin/nodra &
 pid=$!
-check "nodra's second start finds its settings" xwin absent "${class[nodra]}" "nodra ver. 1.0" 3
+check "nodra's second start finds its settings" xwin absent "${class[nodra]}" "$nodra_box" 3
 if window=$(xwin wait "${class[nodra]}" "${title[nodra]}" 10); then
     xwin close "$window"
     check "nodra ends again" ended "$pid"
@@ -112,15 +115,15 @@ check "nodra's settings survived the restart" grep -q '^StayOnTop=0' "$config/co
 # hubrel, started from bin: its link starts the installed ludvar; its settings survive a restart.
 as_user /usr/bin/hubrel &
 pid=$!
-if box=$(xwin wait "hubrel ver. 1.0" Error 20); then
+if box=$(xwin wait hubrel Error 20); then
     press_return_on "$box"
 fi
-if window=$(xwin wait "hubrel ver. 1.0" Veltrane 10); then
+if window=$(xwin wait hubrel Veltrane 10); then
     pass "hubrel shows its window"
     click_in "$window" 100 128 # the second "Запустить": ludvar
     if ludvar=$(xwin wait "${class[ludvar]}" "${title[ludvar]}" 20); then
         pass "hubrel starts ludvar from the installed folder"
-        check "ludvar runs from /usr/lib/veltrane" pgrep -u nobody -f -x /usr/lib/veltrane/ludvar-1.1
+        check "ludvar runs from /usr/lib/veltrane" pgrep -u nobody -f -x "/usr/lib/veltrane/${veltrane_executable[sound_pressure]}"
         xwin close "$ludvar"
     else
         fail "hubrel starts ludvar from the installed folder"
@@ -136,8 +139,8 @@ kill "$pid" 2>/dev/null || true
 check "hubrel kept its settings in the user's folder" grep -q '^StartHidden=1' "$config/global.ini"
 as_user /usr/bin/hubrel &
 pid=$!
-check "hubrel's second start finds its settings and stays in the tray" xwin absent "hubrel ver. 1.0" Error 3
-check "hubrel's window stays hidden" xwin absent "hubrel ver. 1.0" Veltrane 1
+check "hubrel's second start finds its settings and stays in the tray" xwin absent hubrel Error 3
+check "hubrel's window stays hidden" xwin absent hubrel Veltrane 1
 kill "$pid" 2>/dev/null || true
 ended "$pid" || true
 

@@ -28,9 +28,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-using namespace veltrane::testing;
+namespace veltrane::testing {
+
 using namespace std::chrono_literals;
-using veltrane::Language;
 
 namespace {
 
@@ -105,7 +105,7 @@ Walk walkLudvar()
 {
     Walk walk;
     QTemporaryDir folder; // no speakers.db: a box says the list is unavailable
-    OpenWindow<ludvar::SoundPressureWindow> ludvar;
+    OpenWindow<sound_pressure::SoundPressureWindow> ludvar;
     ludvar.open(folder.path());
     addBoxes(walk, ludvar.startupBoxes);
     addBoxes(walk, ludvar.click("whatIsThisLink"));
@@ -120,7 +120,7 @@ Walk walkLudvar()
 Walk walkAmbisk()
 {
     Walk walk;
-    OpenWindow<ambisk::SurroundWindow> ambisk;
+    OpenWindow<surround::SurroundWindow> ambisk;
     ambisk.open();
     addBoxes(walk, ambisk.click("wallWidthHelpLink"));
     addBoxes(walk, ambisk.click("wallDistanceHelpLink"));
@@ -140,7 +140,7 @@ Walk walkAmbisk()
 Walk walkFanlo()
 {
     Walk walk;
-    OpenWindow<fanlo::DispersionWindow> fanlo;
+    OpenWindow<dispersion::DispersionWindow> fanlo;
     fanlo.open();
     fanlo.type("lengthEdit", QStringLiteral("4"));
     fanlo.type("widthEdit", QStringLiteral("5"));
@@ -155,7 +155,7 @@ Walk walkNodra()
 {
     Walk walk;
     QTemporaryDir folder; // no config.ini: error 05 at start
-    OpenWindow<nodra::FilterQWindow> nodra;
+    OpenWindow<filter_q::FilterQWindow> nodra;
     nodra.open(folder.path());
     addBoxes(walk, nodra.startupBoxes);
     addTextsOf(walk, nodra.window.get());
@@ -182,7 +182,7 @@ Walk walkNodra()
         qFatal("nodra's save dialog did not open");
     walk.texts += answerer.seen()[0].nameFilters;
     walk.qtTexts = answerer.seen()[0].buttons;
-    walk.texts.append(veltrane::decodeUserText(readFile(saved)));
+    walk.texts.append(decodeUserText(readFile(saved)));
     return walk;
 }
 
@@ -190,10 +190,10 @@ Walk walkHubrel()
 {
     Walk walk;
     QTemporaryDir folder; // no global.ini and no calculators; no tray offscreen
-    std::unique_ptr<hubrel::LauncherWindow> window;
+    std::unique_ptr<launcher::LauncherWindow> window;
     {
         MessageBoxCatcher catcher;
-        window = std::make_unique<hubrel::LauncherWindow>(folder.path(), 0ms);
+        window = std::make_unique<launcher::LauncherWindow>(folder.path(), 0ms);
         // The missing settings at once, then, as there is no tray, the window and why.
         if (!QTest::qWaitFor([&] { return catcher.count() == 2; }, 30'000))
             qFatal("hubrel showed %d boxes at start, not 2", int(catcher.count()));
@@ -290,7 +290,7 @@ void TestLanguages::languageFromTheUsersLanguages()
 {
     QFETCH(QStringList, uiLanguages);
     QFETCH(Language, language);
-    QCOMPARE(veltrane::interfaceLanguage(uiLanguages), language);
+    QCOMPARE(interfaceLanguage(uiLanguages), language);
 }
 
 void TestLanguages::englishShowsNoRussian_data()
@@ -356,5 +356,7 @@ void TestLanguages::russianShowsTheSourceTexts()
     }
 }
 
-QTEST_MAIN(TestLanguages)
+} // namespace veltrane::testing
+
+QTEST_MAIN(veltrane::testing::TestLanguages)
 #include "tst_languages.moc"

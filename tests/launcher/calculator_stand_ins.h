@@ -10,16 +10,16 @@
 #include <QFile>
 #include <QTest>
 
-namespace hubrel::testing {
+namespace veltrane::testing {
 
-inline QString startedMarker(const QString& folder, const LaunchEntry& entry)
+inline QString startedMarker(const QString& folder, const launcher::LaunchEntry& entry)
 {
-    return QDir(folder).filePath(QStringLiteral("started-") + executableFileName(entry));
+    return QDir(folder).filePath(QStringLiteral("started-") + launcher::executableFileName(entry));
 }
 
-inline void placeStandIn(const QString& folder, const LaunchEntry& entry)
+inline void placeStandIn(const QString& folder, const launcher::LaunchEntry& entry)
 {
-    QFile program(QDir(folder).filePath(executableFileName(entry)));
+    QFile program(QDir(folder).filePath(launcher::executableFileName(entry)));
     if (!program.open(QIODevice::WriteOnly))
         qFatal("cannot write the stand-in");
     program.write("#!/bin/sh\nprintf '%s\\n%s\\n' \"$0\" \"$#\" > \"$0.tmp\" && mv \"$0.tmp\" "
@@ -30,12 +30,12 @@ inline void placeStandIn(const QString& folder, const LaunchEntry& entry)
 
 inline void placeAllStandIns(const QString& folder)
 {
-    for (const LaunchEntry& entry : launchEntries)
+    for (const launcher::LaunchEntry& entry : launcher::launchEntries)
         placeStandIn(folder, entry);
 }
 
 // What the stand-in wrote: its path and its argument count; empty until it has run.
-inline QStringList startedWith(const QString& folder, const LaunchEntry& entry)
+inline QStringList startedWith(const QString& folder, const launcher::LaunchEntry& entry)
 {
     QFile marker(startedMarker(folder, entry));
     if (!marker.open(QIODevice::ReadOnly))
@@ -43,4 +43,4 @@ inline QStringList startedWith(const QString& folder, const LaunchEntry& entry)
     return QString::fromUtf8(marker.readAll()).split(u'\n', Qt::SkipEmptyParts);
 }
 
-} // namespace hubrel::testing
+} // namespace veltrane::testing

@@ -9,7 +9,7 @@
 #include <memory>
 #include <utility>
 
-using namespace hubrel::autostart;
+namespace veltrane::launcher::autostart {
 
 namespace {
 
@@ -169,5 +169,7 @@ void TestAutostartWindows::unwritableStoreIsReported()
     QCOMPARE(snapshot(QDir(dir_->path())), before);
 }
 
-QTEST_GUILESS_MAIN(TestAutostartWindows)
+} // namespace veltrane::launcher::autostart
+
+QTEST_GUILESS_MAIN(veltrane::launcher::autostart::TestAutostartWindows)
 #include "tst_autostart_windows.moc"

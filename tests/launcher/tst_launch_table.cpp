@@ -5,8 +5,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-using namespace hubrel;
-using namespace hubrel::testing;
+namespace veltrane::launcher {
 
 class TestLaunchTable final : public QObject {
     Q_OBJECT
@@ -26,7 +25,8 @@ void TestLaunchTable::tableInOrder()
         files.append(executableFileName(entry));
         menu.append(QString::fromUtf8(entry.menuText));
     }
-    QCOMPARE(files, (QStringList{"nodra-1.0", "ludvar-1.1", "fanlo-1.0", "ambisk-1.0"}));
+    // The executables the build made, in the order of the window's links.
+    QCOMPARE(files, QString::fromUtf8(BUILT_CALCULATORS).split(u','));
     QCOMPARE(menu, (QStringList{"Добротность Q фильтра", "Звуковое давление в точке",
                                 "Требуемый угол раскрытия", "Расчёт количества колонок"}));
 }
@@ -44,10 +44,10 @@ void TestLaunchTable::startsTheRealProgramWithNoArguments()
     QTemporaryDir dir;
     const QString folder = dir.filePath(folderName);
     QVERIFY(QDir().mkpath(folder));
-    placeAllStandIns(folder);
+    testing::placeAllStandIns(folder);
     for (const LaunchEntry& entry : launchEntries) {
         QVERIFY(startCalculator(folder, entry));
-        QTRY_COMPARE(startedWith(folder, entry),
+        QTRY_COMPARE(testing::startedWith(folder, entry),
                      (QStringList{QDir(folder).filePath(executableFileName(entry)), "0"}));
     }
 }
@@ -71,15 +71,17 @@ void TestLaunchTable::failsForAMissingOrUnstartableFile()
 void TestLaunchTable::findsTheProgramsFromAnotherWorkingDirectory()
 {
     QTemporaryDir programs, elsewhere;
-    placeAllStandIns(programs.path());
+    testing::placeAllStandIns(programs.path());
     const QString before = QDir::currentPath();
     QVERIFY(QDir::setCurrent(elsewhere.path()));
     const bool started = startCalculator(programs.path(), launchEntries[1]);
     QDir::setCurrent(before);
     QVERIFY(started);
-    QTRY_VERIFY(!startedWith(programs.path(), launchEntries[1]).isEmpty());
+    QTRY_VERIFY(!testing::startedWith(programs.path(), launchEntries[1]).isEmpty());
     QVERIFY(QDir(elsewhere.path()).entryList(QDir::Files).isEmpty());
 }
 
-QTEST_GUILESS_MAIN(TestLaunchTable)
+} // namespace veltrane::launcher
+
+QTEST_GUILESS_MAIN(veltrane::launcher::TestLaunchTable)
 #include "tst_launch_table.moc"

@@ -15,7 +15,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-using namespace veltrane::testing;
+namespace veltrane::testing {
+
 using namespace std::chrono_literals;
 
 class TestLauncherLateTray final : public QObject {
@@ -72,7 +73,7 @@ void TestLauncherLateTray::hiddenLauncherWaitsForTheTray()
     QTemporaryDir programs;
     writeFile(programs.filePath("global.ini"), "[tray]\nStartHidden=1\nStartWithWindows=0\n");
     MessageBoxCatcher boxes;
-    hubrel::LauncherWindow launcher(programs.path(), 60s);
+    launcher::LauncherWindow launcher(programs.path(), 60s);
     QVERIFY(launcher.startsHidden());
 
     startTray(launcher.trayIcon());
@@ -84,8 +85,7 @@ void TestLauncherLateTray::hiddenLauncherWaitsForTheTray()
     QTRY_VERIFY(launcher.isVisible());
     QVERIFY(!launcher.close());
     QVERIFY(!launcher.isVisible());
-    QCOMPARE(veltrane::IniFile::load(programs.filePath("global.ini")).value("tray", "StartHidden"),
-             "1");
+    QCOMPARE(IniFile::load(programs.filePath("global.ini")).value("tray", "StartHidden"), "1");
     QCOMPARE(boxes.count(), 0);
 }
 
@@ -94,7 +94,7 @@ void TestLauncherLateTray::trayAfterTheWaitStillTakesTheIcon()
     QTemporaryDir programs;
     writeFile(programs.filePath("global.ini"), "[tray]\nStartHidden=1\nStartWithWindows=0\n");
     MessageBoxCatcher boxes;
-    hubrel::LauncherWindow launcher(programs.path(), 0ms);
+    launcher::LauncherWindow launcher(programs.path(), 0ms);
 
     // No tray after the wait: the window shows, with the one box that says why.
     QTRY_VERIFY_WITH_TIMEOUT(launcher.isVisible(), 30000);
@@ -106,5 +106,7 @@ void TestLauncherLateTray::trayAfterTheWaitStillTakesTheIcon()
     QCOMPARE(boxes.count(), 1);
 }
 
-QTEST_MAIN(TestLauncherLateTray)
+} // namespace veltrane::testing
+
+QTEST_MAIN(veltrane::testing::TestLauncherLateTray)
 #include "tst_launcher_late_tray.moc"

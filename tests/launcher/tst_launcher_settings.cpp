@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-using namespace hubrel;
+namespace veltrane::launcher {
 
 namespace {
 
@@ -191,5 +191,7 @@ void TestLauncherSettings::unwritableAutostartFolderIsReported()
     QVERIFY(QFileInfo(blocker.fileName()).isFile());
 }
 
-QTEST_GUILESS_MAIN(TestLauncherSettings)
+} // namespace veltrane::launcher
+
+QTEST_GUILESS_MAIN(veltrane::launcher::TestLauncherSettings)
 #include "tst_launcher_settings.moc"

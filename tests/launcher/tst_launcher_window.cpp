@@ -27,14 +27,13 @@
 #include <csignal>
 #include <sys/types.h>
 
-using namespace veltrane::testing;
+namespace veltrane::testing {
 
 namespace {
 // Waits on the X server, the tray host and other processes may take long on a loaded machine.
 constexpr int slowWait = 30000;
 } // namespace
-using namespace hubrel::testing;
-using hubrel::launchEntries;
+using launcher::launchEntries;
 
 namespace {
 
@@ -48,7 +47,7 @@ public:
         if (!settings.isNull())
             writeFile(settingsPath(), settings);
         startupBoxes = boxesOf([&] {
-            window = std::make_unique<hubrel::LauncherWindow>(programs.path());
+            window = std::make_unique<launcher::LauncherWindow>(programs.path());
             setWindow(window.get());
             if (!window->startsHidden())
                 showActive(window.get());
@@ -69,7 +68,7 @@ public:
     QList<CaughtBox> click(const char* name) { return WindowDriver::click(name, QPoint(6, 8)); }
 
     QTemporaryDir programs;
-    std::unique_ptr<hubrel::LauncherWindow> window;
+    std::unique_ptr<launcher::LauncherWindow> window;
     QList<CaughtBox> startupBoxes;
 };
 
@@ -162,7 +161,7 @@ void TestLauncherWindow::picturesAndLayout_data()
 
 void TestLauncherWindow::picturesAndLayout()
 {
-    QFETCH(veltrane::Language, language);
+    QFETCH(Language, language);
     const LanguageScope scope(language);
     Hubrel hubrel;
     for (const char* name :
@@ -266,12 +265,13 @@ void TestLauncherWindow::linkStartKeepsTheWindow()
 void TestLauncherWindow::missingCalculatorIsReported()
 {
     Hubrel hubrel;
-    QVERIFY(QFile::remove(hubrel.programs.filePath("fanlo-1.0")));
+    const QString fanlo = QString::fromUtf16(programs::dispersion.fileName);
+    QVERIFY(QFile::remove(hubrel.programs.filePath(fanlo)));
     for (const auto& boxes : {hubrel.choose("dispersionAction"), hubrel.click("dispersionLink")}) {
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(boxes[0].title, "Error");
         QCOMPARE(boxes[0].icon, QMessageBox::Critical);
-        QCOMPARE(boxes[0].lines(), (QStringList{"Файл fanlo-1.0 не найден или повреждён!",
+        QCOMPARE(boxes[0].lines(), (QStringList{"Файл " + fanlo + " не найден или повреждён!",
                                                 "Переустановите программу и попробуйте ещё раз."}));
         QVERIFY(hubrel.window->isVisible()); // a failed menu start does not hide
     }
@@ -351,7 +351,7 @@ void TestLauncherWindow::aboutBox()
     QCOMPARE(boxes[0].icon, QMessageBox::Information);
     const QStringList lines = boxes[0].lines();
     QCOMPARE(lines.size(), 12);
-    QCOMPARE(lines[0], "Veltrane вер. 1.0");
+    QCOMPARE(lines[0], "Veltrane вер. " + QString::fromUtf16(programs::launcher.version));
     QCOMPARE(lines[2], "Программа позволяет запускать различные калькуляторы, которые упрощают");
     QCOMPARE(lines[9], "Программа работает из трея, и может запускаться через автозагрузку, что,");
     QVERIFY(lines[11].startsWith("связи обращайтесь на "));
@@ -364,7 +364,7 @@ void TestLauncherWindow::autostartFollowsTheCheckBox()
     QVERIFY(!QFile::exists(entry));
     QVERIFY(hubrel.click("autostartCheck").isEmpty());
     QVERIFY(QFile::exists(entry));
-    QCOMPARE(hubrel::autostart::registeredCommand(),
+    QCOMPARE(launcher::autostart::registeredCommand(),
              u'"' + QCoreApplication::applicationFilePath() + u'"');
     // A valid entry, with its comment in English and in Russian.
     QProcess validate;
@@ -383,11 +383,11 @@ void TestLauncherWindow::autostartRepairedAtStart()
 {
     // An entry left by the program at an older place.
     QString error;
-    QVERIFY(hubrel::autostart::enable(QStringLiteral("/old/place/hubrel"), &error));
+    QVERIFY(launcher::autostart::enable(QStringLiteral("/old/place/hubrel"), &error));
     Hubrel hubrel{"[tray]\nStartWithWindows=1\n"};
     QVERIFY(hubrel.startupBoxes.isEmpty());
     QVERIFY(hubrel.get<QCheckBox>("autostartCheck")->isChecked());
-    QCOMPARE(hubrel::autostart::registeredCommand(),
+    QCOMPARE(launcher::autostart::registeredCommand(),
              u'"' + QCoreApplication::applicationFilePath() + u'"');
 }
 
@@ -428,7 +428,7 @@ void TestLauncherWindow::theRealCalculatorsStart()
     // The launcher over the build's program folder: every link starts the real calculator.
     const QString folder = QStringLiteral(VELTRANE_PROGRAM_DIR);
     MessageBoxCatcher startup; // the build's folder may hold no global.ini
-    hubrel::LauncherWindow form(folder);
+    launcher::LauncherWindow form(folder);
     const char* links[] = {"filterQLink", "soundPressureLink", "dispersionLink", "surroundLink"};
     for (std::size_t i = 0; i < launchEntries.size(); ++i) {
         const QString path = QDir(folder).filePath(executableFileName(launchEntries[i]));
@@ -443,5 +443,7 @@ void TestLauncherWindow::theRealCalculatorsStart()
     }
 }
 
-QTEST_MAIN(TestLauncherWindow)
+} // namespace veltrane::testing
+
+QTEST_MAIN(veltrane::testing::TestLauncherWindow)
 #include "tst_launcher_window.moc"

@@ -17,7 +17,8 @@
 #include <QTest>
 #include <QTimer>
 
-using namespace veltrane::testing;
+namespace veltrane::testing {
+
 using namespace std::chrono_literals;
 
 class TestLauncherWithoutTray final : public QObject {
@@ -51,7 +52,7 @@ void TestLauncherWithoutTray::shownWindowSaysWhyAfterTheWait()
     MessageBoxCatcher catcher;
     QElapsedTimer clock;
     clock.start();
-    hubrel::LauncherWindow form(programs.path(), 300ms);
+    launcher::LauncherWindow form(programs.path(), 300ms);
     QVERIFY(!form.startsHidden());
     form.show();
     QCOMPARE(catcher.count(), 0); // not before the wait
@@ -68,7 +69,7 @@ void TestLauncherWithoutTray::hiddenWindowShowsAfterTheWaitAndClosingEnds()
     writeFile(ini, "[tray]\nStartHidden=1\nStartWithWindows=0\n");
 
     MessageBoxCatcher catcher;
-    hubrel::LauncherWindow form(programs.path(), 0ms);
+    launcher::LauncherWindow form(programs.path(), 0ms);
     QVERIFY(form.startsHidden());
     QTRY_VERIFY(form.isVisible());
     QTRY_COMPARE(catcher.count(), 1);
@@ -77,9 +78,11 @@ void TestLauncherWithoutTray::hiddenWindowShowsAfterTheWaitAndClosingEnds()
     form.findChild<QCheckBox*>("startHiddenCheck")->setChecked(false);
     QTimer::singleShot(0, &form, [&form] { form.close(); });
     QCOMPARE(QApplication::exec(), 0);
-    QCOMPARE(veltrane::IniFile::load(ini).value("tray", "StartHidden"), "0");
+    QCOMPARE(IniFile::load(ini).value("tray", "StartHidden"), "0");
     QCOMPARE(catcher.count(), 1);
 }
 
-QTEST_MAIN(TestLauncherWithoutTray)
+} // namespace veltrane::testing
+
+QTEST_MAIN(veltrane::testing::TestLauncherWithoutTray)
 #include "tst_launcher_without_tray.moc"

@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-using ludvar::Catalogue;
+using veltrane::sound_pressure::Catalogue;
 
 namespace {
 

@@ -26,8 +26,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-using namespace veltrane;
-using namespace veltrane::testing;
+namespace veltrane::testing {
 
 namespace {
 
@@ -35,7 +34,7 @@ const QByteArray exampleCatalogue = "Вега;118\r\n\r\nБорей;95\r\nДво
 
 // A ludvar window over a temporary program folder holding `catalogue` as "speakers.db"
 // (none when it is null).
-class Ludvar : public OpenWindow<ludvar::SoundPressureWindow> {
+class Ludvar : public OpenWindow<sound_pressure::SoundPressureWindow> {
 public:
     explicit Ludvar(const QByteArray& catalogue = exampleCatalogue)
     {
@@ -113,7 +112,7 @@ void TestSoundPressureWindow::init()
 void TestSoundPressureWindow::layoutHolds_data()
 {
     QTest::addColumn<QByteArray>("catalogue");
-    QTest::addColumn<veltrane::Language>("language");
+    QTest::addColumn<Language>("language");
     for (const auto& [name, language] : bothLanguages) {
         QTest::addRow("with the catalogue, %s", name) << exampleCatalogue << language;
         QTest::addRow("without it, %s", name) << QByteArray() << language;
@@ -123,7 +122,7 @@ void TestSoundPressureWindow::layoutHolds_data()
 void TestSoundPressureWindow::layoutHolds()
 {
     QFETCH(QByteArray, catalogue);
-    QFETCH(veltrane::Language, language);
+    QFETCH(Language, language);
     const LanguageScope scope(language);
     Ludvar ludvar(catalogue);
     // The two 26-pixel spin fields stand 24 pixels apart.
@@ -416,7 +415,7 @@ void TestSoundPressureWindow::bigAndBrokenCataloguesLoad_data()
     for (char& byte : binary)
         byte = char(random.bounded(1, 256)); // no NUL, so the whole file is read
     QTest::newRow("random binary bytes")
-        << binary << ludvar::Catalogue::fromBytes(binary).size() << 0 << "";
+        << binary << sound_pressure::Catalogue::fromBytes(binary).size() << 0 << "";
 
     QByteArray longLine = "Длинная;" + QByteArray(1024 * 1024, '7');
     QTest::newRow("a 1 MB line") << longLine << 1 << 0 << "";
@@ -572,7 +571,7 @@ void TestSoundPressureWindow::startsWithoutDisplayWithAPlainMessage()
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         environment.remove(QString::fromLatin1(name));
     ludvar.setProcessEnvironment(environment);
-    ludvar.start(QStringLiteral(LUDVAR_EXECUTABLE), {});
+    ludvar.start(QStringLiteral(SOUND_PRESSURE_EXECUTABLE), {});
     QVERIFY(ludvar.waitForFinished(60000)); // a loaded machine may be slow to start it
     QCOMPARE(ludvar.exitCode(), 1);
     const QString message = QString::fromLocal8Bit(ludvar.readAllStandardError());
@@ -581,5 +580,7 @@ void TestSoundPressureWindow::startsWithoutDisplayWithAPlainMessage()
     QCOMPARE(message.count(u'\n'), 1);
 }
 
-QTEST_MAIN(TestSoundPressureWindow)
+} // namespace veltrane::testing
+
+QTEST_MAIN(veltrane::testing::TestSoundPressureWindow)
 #include "tst_sound_pressure_window.moc"

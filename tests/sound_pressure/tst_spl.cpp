@@ -4,11 +4,9 @@
 
 #include <QTest>
 
-using namespace ludvar;
-using veltrane::CalculationFailure;
-using veltrane::NumberFormat;
+Q_DECLARE_METATYPE(veltrane::sound_pressure::SourceMode)
 
-Q_DECLARE_METATYPE(ludvar::SourceMode)
+namespace veltrane::sound_pressure {
 
 namespace {
 const NumberFormat comma{QStringLiteral(","), QStringLiteral("\u00A0")};
@@ -112,5 +110,7 @@ void TestSpl::calculate()
                  result);
 }
 
-QTEST_GUILESS_MAIN(TestSpl)
+} // namespace veltrane::sound_pressure
+
+QTEST_GUILESS_MAIN(veltrane::sound_pressure::TestSpl)
 #include "tst_spl.moc"

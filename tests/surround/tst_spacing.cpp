@@ -4,11 +4,9 @@
 
 #include <QTest>
 
-using namespace ambisk;
-using veltrane::CalculationFailure;
-using veltrane::NumberFormat;
-
 Q_DECLARE_METATYPE(veltrane::NumberFormat)
+
+namespace veltrane::surround {
 
 namespace {
 const NumberFormat russian{QStringLiteral(","), QStringLiteral("\u00A0")};
@@ -135,5 +133,7 @@ void TestSpacing::positionOutsideTheTableKeepsTheFactor()
     QCOMPARE(shown.spacing, "1,50");
 }
 
-QTEST_GUILESS_MAIN(TestSpacing)
+} // namespace veltrane::surround
+
+QTEST_GUILESS_MAIN(veltrane::surround::TestSpacing)
 #include "tst_spacing.moc"

@@ -15,11 +15,11 @@
 #include <QTest>
 #include <QToolButton>
 
-using namespace veltrane::testing;
+namespace veltrane::testing {
 
 namespace {
 
-class Ambisk : public OpenWindow<ambisk::SurroundWindow> {
+class Ambisk : public OpenWindow<surround::SurroundWindow> {
 public:
     Ambisk() { open(); }
 
@@ -65,7 +65,7 @@ void TestSurroundWindow::layoutHolds_data()
 
 void TestSurroundWindow::layoutHolds()
 {
-    QFETCH(veltrane::Language, language);
+    QFETCH(Language, language);
     const LanguageScope scope(language);
     Ambisk ambisk;
     // The angle stands after the "=" that ends its caption; the ceiling view covers the wall view.
@@ -108,7 +108,7 @@ void TestSurroundWindow::startState()
                  QColor(Qt::red));
     for (const char* help : {"wallWidthHelpLink", "wallDistanceHelpLink", "ceilingWidthHelpLink",
                              "ceilingDistanceHelpLink"}) {
-        const auto* link = ambisk.get<veltrane::LinkLabel>(help);
+        const auto* link = ambisk.get<LinkLabel>(help);
         QCOMPARE(link->palette().color(QPalette::WindowText), QColor(Qt::blue));
         QVERIFY(link->font().bold());
         QVERIFY(!link->underlined());
@@ -278,5 +278,7 @@ void TestSurroundWindow::pointSeparatorSystem()
     QCOMPARE(ambisk.results(), (QStringList{"2.94", "3", "4.20"}));
 }
 
-QTEST_MAIN(TestSurroundWindow)
+} // namespace veltrane::testing
+
+QTEST_MAIN(veltrane::testing::TestSurroundWindow)
 #include "tst_surround_window.moc"

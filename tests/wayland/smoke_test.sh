@@ -3,8 +3,11 @@
 # a user who reads it and in English for others, and with the app id of its desktop entry, as the
 # program tells the compositor (read from the Wayland protocol itself); hubrel registers its tray
 # item with a StatusNotifier watcher.
-# Run inside weston_session.sh. Usage: smoke_test.sh PROGRAM_FOLDER SNI_WATCHER
+# Run inside weston_session.sh. Usage: smoke_test.sh PROGRAM_FOLDER SNI_WATCHER PROGRAMS_SH
+# (PROGRAMS_SH: the build's programs.sh, which names the executables.)
 set -uo pipefail
+# shellcheck source=/dev/null
+source "$3"
 programs=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null; wait 2>/dev/null; rm -rf "$programs"' EXIT
 cp -a "$1"/. "$programs"/
@@ -31,24 +34,24 @@ appears() {
 appears "$programs/watcher.log" '^watching' || fail "the StatusNotifier watcher started"
 
 declare -A russian=(
-    [ludvar-1.1]="Звуковое давление в точке"
-    [ambisk-1.0]="Расчёт количества каналов окружения"
-    [fanlo-1.0]="Рекомендуемый угол раскрытия АС"
-    [nodra-1.0]="Расчёт добротности фильтра Q"
-    [hubrel]="Veltrane"
+    [sound_pressure]="Звуковое давление в точке"
+    [surround]="Расчёт количества каналов окружения"
+    [dispersion]="Рекомендуемый угол раскрытия АС"
+    [filter_q]="Расчёт добротности фильтра Q"
+    [launcher]="Veltrane"
 )
 declare -A english=(
-    [ludvar-1.1]="Sound Pressure at the Listener"
-    [ambisk-1.0]="Surround Channel Count"
-    [fanlo-1.0]="Recommended Dispersion Angle"
-    [nodra-1.0]="Equaliser Filter Q"
-    [hubrel]="Veltrane"
+    [sound_pressure]="Sound Pressure at the Listener"
+    [surround]="Surround Channel Count"
+    [dispersion]="Recommended Dispersion Angle"
+    [filter_q]="Equaliser Filter Q"
+    [launcher]="Veltrane"
 )
-declare -A ids=([ludvar-1.1]=ludvar [ambisk-1.0]=ambisk [fanlo-1.0]=fanlo [nodra-1.0]=nodra
-    [hubrel]=hubrel)
 for language in ru de:en; do
-    for program in ludvar-1.1 ambisk-1.0 fanlo-1.0 nodra-1.0 hubrel; do
-        if [ "$language" = ru ]; then title=${russian[$program]}; else title=${english[$program]}; fi
+    for role in "${veltrane_programs[@]}"; do
+        program=${veltrane_executable[$role]}
+        app_id=veltrane-${veltrane_command[$role]}
+        if [ "$language" = ru ]; then title=${russian[$role]}; else title=${english[$role]}; fi
         log=$programs/$program.$language.wayland.log
         LANGUAGE=$language WAYLAND_DEBUG=client "$programs/$program" 2>"$log" &
         pid=$!
@@ -57,12 +60,12 @@ for language in ru de:en; do
         else
             fail "$program shows its window \"$title\" (LANGUAGE=$language)"
         fi
-        if appears "$log" "set_app_id(\"veltrane-${ids[$program]}\")"; then
-            pass "$program's app id is veltrane-${ids[$program]}"
+        if appears "$log" "set_app_id(\"$app_id\")"; then
+            pass "$program's app id is $app_id"
         else
-            fail "$program's app id is veltrane-${ids[$program]}"
+            fail "$program's app id is $app_id"
         fi
-        if [ "$program" = hubrel ] && [ "$language" = ru ]; then
+        if [ "$role" = launcher ] && [ "$language" = ru ]; then
             if appears "$programs/watcher.log" '^registered '; then
                 pass "hubrel registers its tray item ($(grep '^registered ' "$programs/watcher.log"))"
             else

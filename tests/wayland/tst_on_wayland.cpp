@@ -11,7 +11,7 @@
 #include <QTest>
 #include <QWindow>
 
-using namespace veltrane::testing;
+namespace veltrane::testing {
 
 class TestOnWayland final : public QObject {
     Q_OBJECT
@@ -25,14 +25,14 @@ void TestOnWayland::initTestCase()
 {
     QVERIFY2(QGuiApplication::platformName().startsWith("wayland"),
              "run this test in weston_session.sh");
-    QCoreApplication::setApplicationName(QStringLiteral("nodra ver. 1.0"));
+    QCoreApplication::setApplicationName(filter_q::FilterQWindow::applicationTitle());
 }
 
 void TestOnWayland::stayOnTopIsNotOfferedAndTheWindowStays()
 {
     QTemporaryDir programs;
     writeFile(programs.filePath("config.ini"), "[config]\nStayOnTop=1\n");
-    nodra::FilterQWindow window(programs.path());
+    filter_q::FilterQWindow window(programs.path());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const QWindow* shown = window.windowHandle();
@@ -47,9 +47,10 @@ void TestOnWayland::stayOnTopIsNotOfferedAndTheWindowStays()
     QCOMPARE(window.windowHandle(), shown);
 
     QVERIFY(window.close());
-    QCOMPARE(veltrane::testing::readFile(programs.filePath("config.ini")).contains("StayOnTop=1"),
-             true);
+    QCOMPARE(readFile(programs.filePath("config.ini")).contains("StayOnTop=1"), true);
 }
 
-QTEST_MAIN(TestOnWayland)
+} // namespace veltrane::testing
+
+QTEST_MAIN(veltrane::testing::TestOnWayland)
 #include "tst_on_wayland.moc"

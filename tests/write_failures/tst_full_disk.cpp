@@ -14,7 +14,7 @@
 #include <QFile>
 #include <QTest>
 
-using namespace veltrane::testing;
+namespace veltrane::testing {
 
 class TestFullDisk final : public QObject {
     Q_OBJECT
@@ -37,7 +37,7 @@ void TestFullDisk::initTestCase()
 {
     disk_ = qEnvironmentVariable("VELTRANE_SMALL_DISK");
     QVERIFY2(!disk_.isEmpty(), "run this test through run_on_full_disk.sh");
-    QCoreApplication::setApplicationName(QStringLiteral("nodra ver. 1.0"));
+    QCoreApplication::setApplicationName(filter_q::FilterQWindow::applicationTitle());
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(disk_ + "/config"));
 }
 
@@ -61,7 +61,7 @@ void TestFullDisk::exportFailsPartWay()
 {
     const QString path = disk_ + "/filters.txt";
     writeFile(path, "the old list\r\n");
-    nodra::ResultList list;
+    filter_q::ResultList list;
     for (int i = 0; i < 400; ++i) // about 40 KiB: more than the one page left
         list.add(1000, 2.72L, {QStringLiteral(","), QString()});
     fill(4096);
@@ -87,7 +87,7 @@ void TestFullDisk::settingsOnAFullDisk()
     fill(0);
 
     {
-        nodra::FilterQWindow nodra(programs);
+        filter_q::FilterQWindow nodra(programs);
         showActive(&nodra);
         MessageBoxCatcher closing;
         QVERIFY(nodra.close());
@@ -98,7 +98,7 @@ void TestFullDisk::settingsOnAFullDisk()
 
     {
         std::optional<MessageBoxCatcher> startup(std::in_place); // no notification area here
-        hubrel::LauncherWindow hubrel(programs, std::chrono::milliseconds(0));
+        launcher::LauncherWindow hubrel(programs, std::chrono::milliseconds(0));
         QTRY_COMPARE(startup->count(), 1);
         startup.reset();
         MessageBoxCatcher closing;
@@ -110,10 +110,12 @@ void TestFullDisk::settingsOnAFullDisk()
     QCOMPARE(filesIn(programs), (QStringList{"config.ini", "global.ini"}));
 
     QString error;
-    QVERIFY(!hubrel::autostart::enable(QStringLiteral("/opt/veltrane/hubrel"), &error));
+    QVERIFY(!launcher::autostart::enable(QStringLiteral("/opt/veltrane/hubrel"), &error));
     QVERIFY(!error.isEmpty());
     QVERIFY(filesIn(disk_ + "/config/autostart").isEmpty());
 }
 
-QTEST_MAIN(TestFullDisk)
+} // namespace veltrane::testing
+
+QTEST_MAIN(veltrane::testing::TestFullDisk)
 #include "tst_full_disk.moc"

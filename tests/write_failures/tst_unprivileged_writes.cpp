@@ -21,15 +21,15 @@
 
 #include <unistd.h>
 
-using namespace veltrane::testing;
+namespace veltrane::testing {
 
 namespace {
 
 // A nodra window over `programs` with one record in its list.
-std::unique_ptr<nodra::FilterQWindow> nodraWithARecord(const QString& programs)
+std::unique_ptr<filter_q::FilterQWindow> nodraWithARecord(const QString& programs)
 {
     std::optional<MessageBoxCatcher> startup(std::in_place);
-    auto form = std::make_unique<nodra::FilterQWindow>(programs);
+    auto form = std::make_unique<filter_q::FilterQWindow>(programs);
     showActive(form.get());
     startup.reset();
     control<QLineEdit>(form.get(), "centreEdit")->setText("1000");
@@ -39,7 +39,7 @@ std::unique_ptr<nodra::FilterQWindow> nodraWithARecord(const QString& programs)
     return form;
 }
 
-QList<CaughtBox> saveListAs(nodra::FilterQWindow* form, const QString& path)
+QList<CaughtBox> saveListAs(filter_q::FilterQWindow* form, const QString& path)
 {
     FileDialogAnswerer answerer(path);
     MessageBoxCatcher catcher;
@@ -49,7 +49,7 @@ QList<CaughtBox> saveListAs(nodra::FilterQWindow* form, const QString& path)
 
 // Closing the launcher where there is no notification area ends the event loop, as it ends the
 // program; it is closed from inside the loop so that later boxes still open.
-void closeLauncher(hubrel::LauncherWindow& launcher)
+void closeLauncher(launcher::LauncherWindow& launcher)
 {
     QTimer::singleShot(0, &launcher, [&launcher] { launcher.close(); });
     if (QCoreApplication::exec() != 0)
@@ -79,7 +79,7 @@ private:
 void TestUnprivilegedWrites::initTestCase()
 {
     QVERIFY2(geteuid() != 0, "run this test through run_unprivileged.sh");
-    QCoreApplication::setApplicationName(QStringLiteral("nodra ver. 1.0"));
+    QCoreApplication::setApplicationName(filter_q::FilterQWindow::applicationTitle());
 }
 
 void TestUnprivilegedWrites::init()
@@ -144,7 +144,7 @@ void TestUnprivilegedWrites::unwritableProgramFolderKeepsSettingsInTheUsersFolde
     makeReadOnly(programs.path());
     {
         std::optional<MessageBoxCatcher> startup(std::in_place);
-        nodra::FilterQWindow nodra(programs.path());
+        filter_q::FilterQWindow nodra(programs.path());
         showActive(&nodra);
         QCOMPARE(startup->count(), 1); // message 05: no settings yet
         startup.reset();
@@ -152,26 +152,24 @@ void TestUnprivilegedWrites::unwritableProgramFolderKeepsSettingsInTheUsersFolde
         QVERIFY(nodra.close());
         QCOMPARE(closing.count(), 0);
     }
-    const veltrane::IniFile config =
-        veltrane::IniFile::load(config_->filePath("Veltrane/config.ini"));
+    const IniFile config = IniFile::load(config_->filePath("Veltrane/config.ini"));
     QCOMPARE(config.value("config", "OpenFile"), "1");
     QVERIFY(config.value("form", "PositionX").has_value());
 
     {
         MessageBoxCatcher boxes; // the missing settings, and the missing notification area
-        hubrel::LauncherWindow hubrel(programs.path(), std::chrono::milliseconds(0));
+        launcher::LauncherWindow hubrel(programs.path(), std::chrono::milliseconds(0));
         QTRY_COMPARE(boxes.count(), 2);
         closeLauncher(hubrel);
         QCOMPARE(boxes.count(), 2); // nothing to report at close
     }
-    QCOMPARE(veltrane::IniFile::load(config_->filePath("Veltrane/global.ini"))
-                 .value("tray", "StartHidden"),
+    QCOMPARE(IniFile::load(config_->filePath("Veltrane/global.ini")).value("tray", "StartHidden"),
              "0");
     QVERIFY(QDir(programs.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
 
     // The next start finds them there.
     MessageBoxCatcher again;
-    nodra::FilterQWindow nodra(programs.path());
+    filter_q::FilterQWindow nodra(programs.path());
     QCOMPARE(again.count(), 0);
 }
 
@@ -190,14 +188,14 @@ void TestUnprivilegedWrites::settingsBesideAReadOnlyInstallAreTheStartingSetting
     for (int start = 0; start < 2; ++start) { // the second start reads the user's own copy
         MessageBoxCatcher boxes;
         {
-            nodra::FilterQWindow nodra(programs.path());
+            filter_q::FilterQWindow nodra(programs.path());
             showActive(&nodra);
             QVERIFY(!control<QCheckBox>(&nodra, "openFileCheck")->isChecked());
             QVERIFY(!control<QCheckBox>(&nodra, "stayOnTopCheck")->isChecked());
             QVERIFY(nodra.close());
         }
         {
-            hubrel::LauncherWindow hubrel(programs.path(), std::chrono::milliseconds(0));
+            launcher::LauncherWindow hubrel(programs.path(), std::chrono::milliseconds(0));
             QVERIFY(control<QCheckBox>(&hubrel, "startHiddenCheck")->isChecked());
             QTRY_VERIFY(hubrel.isVisible()); // no notification area to wait for
             closeLauncher(hubrel);
@@ -206,12 +204,10 @@ void TestUnprivilegedWrites::settingsBesideAReadOnlyInstallAreTheStartingSetting
         QTRY_COMPARE(boxes.count(), 1);
         QCOMPARE(boxes.boxes()[0].title, "Information");
     }
-    const veltrane::IniFile written =
-        veltrane::IniFile::load(config_->filePath("Veltrane/config.ini"));
+    const IniFile written = IniFile::load(config_->filePath("Veltrane/config.ini"));
     QCOMPARE(written.value("config", "StayOnTop"), "0");
     QCOMPARE(written.value("site", "Note"), "kept");
-    QCOMPARE(veltrane::IniFile::load(config_->filePath("Veltrane/global.ini"))
-                 .value("tray", "StartHidden"),
+    QCOMPARE(IniFile::load(config_->filePath("Veltrane/global.ini")).value("tray", "StartHidden"),
              "1");
     QCOMPARE(readFile(programs.filePath("config.ini")), config);
     QCOMPARE(readFile(programs.filePath("global.ini")), global);
@@ -222,10 +218,12 @@ void TestUnprivilegedWrites::unwritableAutostartFolderIsReported()
     QVERIFY(QDir().mkpath(config_->filePath("autostart")));
     makeReadOnly(config_->filePath("autostart"));
     QString error;
-    QVERIFY(!hubrel::autostart::enable(QStringLiteral("/opt/veltrane/hubrel"), &error));
+    QVERIFY(!launcher::autostart::enable(QStringLiteral("/opt/veltrane/hubrel"), &error));
     QVERIFY2(error.contains("ermission"), qPrintable(error));
     QVERIFY(QDir(config_->filePath("autostart")).entryList(QDir::Files | QDir::Hidden).isEmpty());
 }
 
-QTEST_MAIN(TestUnprivilegedWrites)
+} // namespace veltrane::testing
+
+QTEST_MAIN(veltrane::testing::TestUnprivilegedWrites)
 #include "tst_unprivileged_writes.moc"
