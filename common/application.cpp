@@ -1,5 +1,7 @@
 #include "application.h"
 
+#include "logging.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -43,6 +45,9 @@ void installTranslator(const QLocale& locale, const QString& name, const QString
     if (translator->load(locale, name, QStringLiteral("_"), directory) &&
         QCoreApplication::installTranslator(translator.get()))
         translator.release();
+    else
+        qCWarning(widgetsLog).noquote()
+            << "No translation" << name << "for" << locale.name() << "in" << directory;
 }
 
 } // namespace

@@ -1,7 +1,6 @@
 #include "jpeg_image.h"
 
 #include <QFile>
-#include <QFileInfo>
 
 #include <csetjmp>
 #include <cstdio> // jpeglib.h needs FILE and size_t declared first
@@ -94,25 +93,6 @@ QImage loadJpeg(const QString& path)
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return decodeJpeg(file.readAll());
-}
-
-QString pictureFileFor(const QString& path, qreal devicePixelRatio)
-{
-    if (devicePixelRatio <= 1)
-        return path;
-    qsizetype dot = path.lastIndexOf(u'.');
-    if (dot < 0)
-        dot = path.size();
-    const QString twice = QString(path).insert(dot, QStringLiteral("@2x"));
-    return QFileInfo::exists(twice) ? twice : path;
-}
-
-QPixmap loadJpegPicture(const QString& path, qreal devicePixelRatio)
-{
-    const QString file = pictureFileFor(path, devicePixelRatio);
-    QPixmap picture = QPixmap::fromImage(loadJpeg(file));
-    picture.setDevicePixelRatio(file == path ? 1 : 2);
-    return picture;
 }
 
 } // namespace veltrane

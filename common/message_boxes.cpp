@@ -1,8 +1,11 @@
 #include "message_boxes.h"
 
+#include "arithmetic.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QLabel>
+#include <QLoggingCategory>
 #include <QMessageBox>
 #include <QWidget>
 
@@ -59,6 +62,23 @@ QStringList inputErrorText()
                                              "Неправильно указаны исходные данные!\n"
                                              "Дробные значения указываются в зависимости\n"
                                              "от региональных настроек в системе."));
+}
+
+bool calculateOrExplain(QWidget* parent, const QLoggingCategory& trace,
+                        const std::function<void()>& calculation, const QStringList& explanation,
+                        FailureBox box)
+{
+    try {
+        calculation();
+        return true;
+    } catch (const CalculationFailure& failure) {
+        qCDebug(trace) << "Calculation failed:" << failure.what();
+    }
+    if (box == FailureBox::Error)
+        errorBox(parent, explanation);
+    else
+        plainBox(parent, explanation);
+    return false;
 }
 
 void writeFailureBox(QWidget* parent, const QString& path, const QString& reason)

@@ -2,6 +2,9 @@
 
 #include <QStringList>
 
+#include <functional>
+
+class QLoggingCategory;
 class QWidget;
 
 namespace veltrane {
@@ -17,6 +20,16 @@ QStringList lines(const QString& text);
 
 // The error text of the calculators whose inputs are decimal numbers (ludvar, ambisk).
 QStringList inputErrorText();
+
+// How a calculator tells its user that a calculation failed.
+enum class FailureBox { Error, Plain };
+
+// Runs `calculation` and returns true; where it fails (CalculationFailure: a text that is no
+// number, an arithmetic fault), notes the reason in `trace`, shows `explanation` in a box over
+// `parent` and returns false.
+bool calculateOrExplain(QWidget* parent, const QLoggingCategory& trace,
+                        const std::function<void()>& calculation, const QStringList& explanation,
+                        FailureBox box = FailureBox::Error);
 
 // Reports a file that could not be written, with the system's reason.
 void writeFailureBox(QWidget* parent, const QString& path, const QString& reason);

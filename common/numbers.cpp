@@ -12,6 +12,11 @@
 
 namespace veltrane {
 
+NumberFormat NumberFormat::system()
+{
+    return fromLocale(QLocale());
+}
+
 NumberFormat NumberFormat::fromLocale(const QLocale& locale)
 {
     NumberFormat format{locale.decimalPoint(), locale.groupSeparator()};

@@ -19,6 +19,9 @@ struct NumberFormat {
     QString group;   // a no-break space on Russian systems; may be empty
 
     static NumberFormat fromLocale(const QLocale& locale);
+    // The user's regional settings: those of the default locale, the system's unless a test
+    // chose another.
+    static NumberFormat system();
 };
 
 // Optional leading blanks, sign, digits with at most one decimal separator, optional exponent

@@ -1,6 +1,7 @@
 #include "window_basics.h"
 
 #include "accessibility.h"
+#include "pictures.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -75,7 +76,7 @@ public:
 
 } // namespace
 
-void setUpWindow(QWidget* window, QSize clientSize)
+void setUpWindow(QWidget* window, QSize clientSize, const PictureFolder& pictures)
 {
     installAccessibility();
     markMainWindow(window);
@@ -83,6 +84,7 @@ void setUpWindow(QWidget* window, QSize clientSize)
                            Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowCloseButtonHint);
     window->setFixedSize(clientSize);
+    window->setWindowIcon(pictures.icon(QStringLiteral("icon.png")));
 
     QPalette palette = window->palette();
     palette.setColor(QPalette::Window, Qt::white);

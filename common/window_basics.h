@@ -3,15 +3,19 @@
 #include <QSize>
 
 class QComboBox;
+class QIcon;
 class QLabel;
 class QString;
 class QWidget;
 
 namespace veltrane {
 
+class PictureFolder;
+
 // The look every main window shares: white, a fixed client size, a frame without minimise or
-// maximise box, and the bold 13-pixel dialog font the fixed-width labels are laid out for.
-void setUpWindow(QWidget* window, QSize clientSize);
+// maximise box, the bold 13-pixel dialog font the fixed-width labels are laid out for, and the
+// program's icon, "icon.png" among its pictures.
+void setUpWindow(QWidget* window, QSize clientSize, const PictureFolder& pictures);
 
 // Places the window, with its frame once the window manager has given it one, at the centre of
 // its screen's available area.

@@ -4,14 +4,18 @@
 
 #include "common/accessibility.h"
 #include "common/application.h"
-#include "common/arithmetic.h"
-#include "common/jpeg_image.h"
 #include "common/message_boxes.h"
+#include "common/numbers.h"
+#include "common/pictures.h"
 #include "common/window_basics.h"
 
-#include <QLocale>
+#include <QLoggingCategory>
 
 namespace veltrane::dispersion {
+
+namespace {
+Q_LOGGING_CATEGORY(trace, "veltrane.dispersion")
+} // namespace
 
 QString DispersionWindow::applicationTitle()
 {
@@ -23,17 +27,15 @@ DispersionWindow::DispersionWindow(QWidget* parent)
     , ui_(std::make_unique<Ui::DispersionWindow>())
 {
     ui_->setupUi(this);
-    setUpWindow(this, {412, 322});
-    setWindowIcon(QIcon(QStringLiteral(":/pictures/dispersion/icon.png")));
-    ui_->roomPicture->setPixmap(
-        loadJpegPicture(QStringLiteral(":/pictures/dispersion/room.jpg"), devicePixelRatioF()));
+    const PictureFolder pictures(QStringLiteral(":/pictures/dispersion"));
+    setUpWindow(this, {412, 322}, pictures);
+    ui_->roomPicture->setPixmap(pictures.pixmap(QStringLiteral("room.jpg"), devicePixelRatioF()));
     makeResultLabel(ui_->angleResultLabel);
     markDecorative(ui_->roomPicture);
     reachableByKeyboard(ui_->calculateButton);
 
-    const QString decimal = NumberFormat::fromLocale(QLocale()).decimal;
-    ui_->lengthEdit->setText(u'6' + decimal + u'7');
-    ui_->widthEdit->setText(u'4' + decimal + u'3');
+    ui_->lengthEdit->setText(generalNumberText(6.7L, NumberFormat::system()));
+    ui_->widthEdit->setText(generalNumberText(4.3L, NumberFormat::system()));
     centreOnScreen(this);
 
     connect(ui_->calculateButton, &QPushButton::clicked, this, &DispersionWindow::calculate);
@@ -43,16 +45,16 @@ DispersionWindow::~DispersionWindow() = default;
 
 void DispersionWindow::calculate()
 {
-    try {
-        setAutoSizedText(ui_->angleResultLabel,
-                         dispersionAngle(ui_->lengthEdit->text(), ui_->widthEdit->text(),
-                                         NumberFormat::fromLocale(QLocale())));
-    } catch (const CalculationFailure&) {
-        errorBox(this,
-                 lines(tr("Неправильно указаны исходные данные!\n"
-                          "Дробные значения указываются в зависимости от региональных настроек\n"
-                          "в системе, а длина не может быть меньше ширины!")));
-    }
+    calculateOrExplain(
+        this, trace(),
+        [this] {
+            setAutoSizedText(ui_->angleResultLabel,
+                             dispersionAngle(ui_->lengthEdit->text(), ui_->widthEdit->text(),
+                                             NumberFormat::system()));
+        },
+        lines(tr("Неправильно указаны исходные данные!\n"
+                 "Дробные значения указываются в зависимости от региональных настроек\n"
+                 "в системе, а длина не может быть меньше ширины!")));
 }
 
 } // namespace veltrane::dispersion

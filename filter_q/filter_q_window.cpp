@@ -3,10 +3,9 @@
 #include "ui_filter_q_window.h"
 
 #include "common/accessibility.h"
-#include "common/arithmetic.h"
-#include "common/jpeg_image.h"
 #include "common/message_boxes.h"
-#include "common/settings_location.h"
+#include "common/numbers.h"
+#include "common/pictures.h"
 #include "common/window_basics.h"
 
 #include <QCloseEvent>
@@ -16,7 +15,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QLocale>
+#include <QLoggingCategory>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QUrl>
@@ -24,6 +23,8 @@
 namespace veltrane::filter_q {
 
 namespace {
+
+Q_LOGGING_CATEGORY(trace, "veltrane.filter_q")
 
 QStringList informationText()
 {
@@ -126,20 +127,18 @@ QString FilterQWindow::applicationTitle()
 FilterQWindow::FilterQWindow(const QString& programDirectory, QWidget* parent)
     : QWidget(parent)
     , ui_(std::make_unique<Ui::FilterQWindow>())
-    , programDirectory_(programDirectory)
+    , settingsFile_(programDirectory, QString::fromUtf16(settingsFileName))
 {
     ui_->setupUi(this);
-    setUpWindow(this, {320, 300});
-    setWindowIcon(QIcon(QStringLiteral(":/pictures/filter_q/icon.png")));
-    ui_->curvePicture->setPixmap(QPixmap(
-        pictureFileFor(QStringLiteral(":/pictures/filter_q/curve.png"), devicePixelRatioF())));
+    const PictureFolder pictures(QStringLiteral(":/pictures/filter_q"));
+    setUpWindow(this, {320, 300}, pictures);
+    ui_->curvePicture->setPixmap(pictures.pixmap(QStringLiteral("curve.png"), devicePixelRatioF()));
     const std::pair<QToolButton*, const char*> buttons[] = {{ui_->calculateButton, "calculate"},
                                                             {ui_->addButton, "add"},
                                                             {ui_->clearButton, "clear"},
                                                             {ui_->saveButton, "save"}};
     for (const auto& [button, picture] : buttons) {
-        button->setIcon(
-            QIcon(QStringLiteral(":/pictures/filter_q/%1.png").arg(QLatin1String(picture))));
+        button->setIcon(pictures.icon(QLatin1String(picture) + QStringLiteral(".png")));
         button->installEventFilter(this);
         reachableByKeyboard(button);
     }
@@ -168,18 +167,13 @@ FilterQWindow::FilterQWindow(const QString& programDirectory, QWidget* parent)
 
 FilterQWindow::~FilterQWindow() = default;
 
-SettingsLocation FilterQWindow::settingsFile() const
-{
-    return settingsLocation(programDirectory_, QString::fromUtf16(settingsFileName));
-}
-
 void FilterQWindow::loadSettings()
 {
     results_.clear();
     const QSize screen = primaryScreenSize();
     FilterQSettings settings;
-    if (const QString path = settingsFile().readPath; !path.isEmpty()) {
-        settings = FilterQSettings::read(IniFile::load(path), screen);
+    if (const auto ini = settingsFile_.read()) {
+        settings = FilterQSettings::read(*ini, screen);
     } else {
         plainBox(this, messages::noSettingsFile());
         settings.position = FilterQSettings::defaultPosition(screen);
@@ -192,24 +186,23 @@ void FilterQWindow::loadSettings()
 
 void FilterQWindow::calculate()
 {
-    try {
-        if (filter_.calculate(ui_->centreEdit->text(), ui_->upperEdit->text()) ==
-            FilterQ::Outcome::CentreNotBelowUpper) {
-            plainBox(this, messages::centreAboveUpper());
-            return;
-        }
-    } catch (const CalculationFailure&) {
-        plainBox(this, messages::wrongFrequencies());
+    auto outcome = FilterQ::Outcome::Computed;
+    if (!calculateOrExplain(
+            this, trace(),
+            [&] { outcome = filter_.calculate(ui_->centreEdit->text(), ui_->upperEdit->text()); },
+            messages::wrongFrequencies(), FailureBox::Plain))
+        return;
+    if (outcome == FilterQ::Outcome::CentreNotBelowUpper) {
+        plainBox(this, messages::centreAboveUpper());
         return;
     }
     setAutoSizedText(ui_->lowerResultLabel, QString::number(filter_.lower));
-    setAutoSizedText(ui_->qResultLabel,
-                     generalNumberText(filter_.q, NumberFormat::fromLocale(QLocale())));
+    setAutoSizedText(ui_->qResultLabel, generalNumberText(filter_.q, NumberFormat::system()));
 }
 
 void FilterQWindow::addResult(Trigger trigger)
 {
-    if (!results_.add(filter_.centre, filter_.q, NumberFormat::fromLocale(QLocale()))) {
+    if (!results_.add(filter_.centre, filter_.q, NumberFormat::system())) {
         plainBox(this, messages::noQYet());
         return;
     }
@@ -251,8 +244,8 @@ void FilterQWindow::saveResults()
         return;
     }
     savedFileName_ = path;
-    if (ui_->openFileCheck->isChecked())
-        QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    if (ui_->openFileCheck->isChecked() && !QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
+        qCWarning(trace).noquote() << "The desktop could not open" << path;
 }
 
 void FilterQWindow::showInformation()
@@ -319,12 +312,8 @@ void FilterQWindow::closeEvent(QCloseEvent* event)
 {
     const FilterQSettings settings{ui_->openFileCheck->isChecked(),
                                    ui_->stayOnTopCheck->isChecked(), pos()};
-    const SettingsLocation location = settingsFile();
-    IniFile ini = IniFile::load(location.basePath());
-    settings.write(ini);
-    QString error;
-    if (!ini.save(location.writePath, &error))
-        writeFailureBox(this, location.writePath, error);
+    if (const auto failure = settingsFile_.write([&](IniFile& ini) { settings.write(ini); }))
+        writeFailureBox(this, failure->path, failure->reason);
     QWidget::closeEvent(event);
 }
 

@@ -9,7 +9,7 @@
 #include "result_list.h"
 
 #include "common/application.h"
-#include "common/settings_location.h"
+#include "common/settings_file.h"
 
 #include <QWidget>
 
@@ -43,7 +43,6 @@ private:
     // The hot keys also say in the status bar what they did; the buttons do not.
     enum class Trigger { Button, HotKey };
 
-    veltrane::SettingsLocation settingsFile() const;
     void loadSettings();
     void calculate();
     void addResult(Trigger trigger);
@@ -55,7 +54,7 @@ private:
     void setStatus(const QString& text);
 
     std::unique_ptr<Ui::FilterQWindow> ui_;
-    QString programDirectory_;
+    SettingsFile settingsFile_;
     FilterQ filter_;
     ResultList results_;
     QString savedFileName_;

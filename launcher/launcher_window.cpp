@@ -5,16 +5,16 @@
 #include "autostart.h"
 
 #include "common/accessibility.h"
-#include "common/jpeg_image.h"
 #include "common/link_label.h"
 #include "common/message_boxes.h"
-#include "common/settings_location.h"
+#include "common/pictures.h"
 #include "common/window_basics.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
+#include <QLoggingCategory>
 #include <QMenu>
 #include <QProxyStyle>
 #include <QSessionManager>
@@ -25,6 +25,8 @@
 namespace veltrane::launcher {
 
 namespace {
+
+Q_LOGGING_CATEGORY(trace, "veltrane.launcher")
 
 QStringList aboutText()
 {
@@ -59,19 +61,6 @@ public:
     }
 };
 
-// A picture in the rendering that fits a screen of `devicePixelRatio`.
-QPixmap picture(const QString& name, qreal devicePixelRatio)
-{
-    return QPixmap(pictureFileFor(QStringLiteral(":/pictures/launcher/") + name, devicePixelRatio));
-}
-
-// Made from the file, an icon also takes in its rendering at twice the size where a screen needs
-// it.
-QIcon pictureIcon(const QString& name)
-{
-    return QIcon(QStringLiteral(":/pictures/launcher/") + name);
-}
-
 } // namespace
 
 QString LauncherWindow::applicationTitle()
@@ -84,16 +73,18 @@ LauncherWindow::LauncherWindow(const QString& programDirectory, std::chrono::mil
     : QWidget(parent)
     , ui_(std::make_unique<Ui::LauncherWindow>())
     , programDirectory_(programDirectory)
+    , settingsFile_(programDirectory, QString::fromUtf16(settingsFileName))
     , trayWait_(trayWait)
 {
     ui_->setupUi(this);
-    setUpWindow(this, {281, 369});
-    setWindowIcon(QIcon(QStringLiteral(":/pictures/launcher/icon.png")));
+    const PictureFolder pictures(QStringLiteral(":/pictures/launcher"));
+    setUpWindow(this, {281, 369}, pictures);
     const qreal ratio = devicePixelRatioF();
-    ui_->filterQPicture->setPixmap(picture(QStringLiteral("filter_q.png"), ratio));
-    ui_->soundPressurePicture->setPixmap(picture(QStringLiteral("sound_pressure.png"), ratio));
-    ui_->dispersionPicture->setPixmap(picture(QStringLiteral("dispersion.png"), ratio));
-    ui_->surroundPicture->setPixmap(picture(QStringLiteral("surround.png"), ratio));
+    ui_->filterQPicture->setPixmap(pictures.pixmap(QStringLiteral("filter_q.png"), ratio));
+    ui_->soundPressurePicture->setPixmap(
+        pictures.pixmap(QStringLiteral("sound_pressure.png"), ratio));
+    ui_->dispersionPicture->setPixmap(pictures.pixmap(QStringLiteral("dispersion.png"), ratio));
+    ui_->surroundPicture->setPixmap(pictures.pixmap(QStringLiteral("surround.png"), ratio));
     for (QLabel* decoration : {ui_->filterQPicture, ui_->soundPressurePicture,
                                ui_->dispersionPicture, ui_->surroundPicture})
         markDecorative(decoration);
@@ -128,7 +119,7 @@ LauncherWindow::LauncherWindow(const QString& programDirectory, std::chrono::mil
         {"exitAction", QT_TR_NOOP("Выход"), "exit.png", &LauncherWindow::exitProgram}};
     for (const auto& command : commands) {
         QAction* item =
-            trayMenu_->addAction(pictureIcon(QLatin1String(command.icon)), tr(command.text));
+            trayMenu_->addAction(pictures.icon(QLatin1String(command.icon)), tr(command.text));
         item->setObjectName(QLatin1String(command.name));
         connect(item, &QAction::triggered, this, command.handler);
     }
@@ -143,25 +134,19 @@ LauncherWindow::LauncherWindow(const QString& programDirectory, std::chrono::mil
 
 LauncherWindow::~LauncherWindow() = default;
 
-SettingsLocation LauncherWindow::settingsFile() const
-{
-    return settingsLocation(programDirectory_, QString::fromUtf16(settingsFileName));
-}
-
 void LauncherWindow::writeSettings()
 {
-    const SettingsLocation location = settingsFile();
-    IniFile ini = IniFile::load(location.basePath());
-    LauncherSettings{ui_->startHiddenCheck->isChecked(), ui_->autostartCheck->isChecked()}.write(
-        ini);
-    QString error;
-    if (!ini.save(location.writePath, &error))
-        writeFailureBox(this, location.writePath, error);
+    const LauncherSettings settings{ui_->startHiddenCheck->isChecked(),
+                                    ui_->autostartCheck->isChecked()};
+    if (const auto failure = settingsFile_.write([&](IniFile& ini) { settings.write(ini); }))
+        writeFailureBox(this, failure->path, failure->reason);
 }
 
 void LauncherWindow::createTrayIcon()
 {
-    trayIcon_ = new QSystemTrayIcon(pictureIcon(QStringLiteral("tray.png")), this);
+    trayIcon_ = new QSystemTrayIcon(
+        PictureFolder(QStringLiteral(":/pictures/launcher")).icon(QStringLiteral("tray.png")),
+        this);
     trayIcon_->setContextMenu(trayMenu_);
     connect(trayIcon_, &QSystemTrayIcon::activated, this,
             [this](QSystemTrayIcon::ActivationReason reason) {
@@ -197,8 +182,8 @@ void LauncherWindow::stopWaitingForTray()
 
 void LauncherWindow::loadSettings()
 {
-    if (const QString path = settingsFile().readPath; !path.isEmpty()) {
-        const LauncherSettings settings = LauncherSettings::read(IniFile::load(path));
+    if (const auto ini = settingsFile_.read()) {
+        const LauncherSettings settings = LauncherSettings::read(*ini);
         ui_->startHiddenCheck->setChecked(settings.startHidden);
         // A change registers or removes autostart, so a moved program repairs its entry.
         ui_->autostartCheck->setChecked(settings.startWithWindows);
@@ -217,6 +202,8 @@ bool LauncherWindow::startsHidden() const
 void LauncherWindow::launchCalculator(const LaunchEntry& entry, bool hideAfterwards)
 {
     if (!startCalculator(programDirectory_, entry)) {
+        qCWarning(trace).noquote()
+            << "Could not start" << QDir(programDirectory_).filePath(executableFileName(entry));
         errorBox(this, lines(tr("Файл %1 не найден или повреждён!\n"
                                 "Переустановите программу и попробуйте ещё раз.")
                                  .arg(executableFileName(entry))));

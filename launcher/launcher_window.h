@@ -9,7 +9,7 @@
 #include "launcher_settings.h"
 
 #include "common/application.h"
-#include "common/settings_location.h"
+#include "common/settings_file.h"
 
 #include <QWidget>
 
@@ -67,10 +67,10 @@ private:
     void exitProgram();
     void showWindow();
     void hideWindow();
-    veltrane::SettingsLocation settingsFile() const;
 
     std::unique_ptr<Ui::LauncherWindow> ui_;
     QString programDirectory_;
+    SettingsFile settingsFile_;
     std::chrono::milliseconds trayWait_;
     QSystemTrayIcon* trayIcon_ = nullptr;
     QMenu* trayMenu_ = nullptr;

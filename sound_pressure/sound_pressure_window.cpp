@@ -3,18 +3,22 @@
 #include "ui_sound_pressure_window.h"
 
 #include "common/accessibility.h"
-#include "common/arithmetic.h"
-#include "common/jpeg_image.h"
 #include "common/message_boxes.h"
+#include "common/numbers.h"
+#include "common/pictures.h"
 #include "common/window_basics.h"
 
 #include <QAbstractListModel>
 #include <QCloseEvent>
 #include <QDir>
 #include <QListView>
-#include <QLocale>
+#include <QLoggingCategory>
 
 namespace veltrane::sound_pressure {
+
+namespace {
+Q_LOGGING_CATEGORY(trace, "veltrane.sound_pressure")
+} // namespace
 
 // The catalogue as the drop-down's list: one row a line, showing its name. The names are made
 // only for the rows the drop-down shows, so a long catalogue opens at once.
@@ -56,10 +60,9 @@ SoundPressureWindow::SoundPressureWindow(const QString& programDirectory, QWidge
     , programDirectory_(programDirectory)
 {
     ui_->setupUi(this);
-    setUpWindow(this, {282, 386});
-    setWindowIcon(QIcon(QStringLiteral(":/pictures/sound_pressure/icon.png")));
-    ui_->roomPicture->setPixmap(
-        loadJpegPicture(QStringLiteral(":/pictures/sound_pressure/room.jpg"), devicePixelRatioF()));
+    const PictureFolder pictures(QStringLiteral(":/pictures/sound_pressure"));
+    setUpWindow(this, {282, 386}, pictures);
+    ui_->roomPicture->setPixmap(pictures.pixmap(QStringLiteral("room.jpg"), devicePixelRatioF()));
 
     catalogue_ = new CatalogueModel(ui_->catalogueCombo);
     ui_->catalogueCombo->setModel(catalogue_);
@@ -77,7 +80,7 @@ SoundPressureWindow::SoundPressureWindow(const QString& programDirectory, QWidge
     makeResultLabel(ui_->splCaptionLabel);
     makeResultLabel(ui_->splResultLabel);
 
-    ui_->distanceEdit->setText(u'3' + NumberFormat::fromLocale(QLocale()).decimal + u'5');
+    ui_->distanceEdit->setText(generalNumberText(3.5L, NumberFormat::system()));
     centreOnScreen(this);
 
     connect(ui_->passiveRadio, &QRadioButton::toggled, this, [this](bool on) {
@@ -138,13 +141,14 @@ void SoundPressureWindow::calculate()
                            ui_->powerSpin->value(),
                            ui_->activeSplSpin->value(),
                            ui_->catalogueCombo->currentIndex()};
-    try {
-        const std::int32_t spl =
-            calculateSpl(inputs, catalogue_->catalogue(), NumberFormat::fromLocale(QLocale()));
-        setAutoSizedText(ui_->splResultLabel, tr("%1 дБ").arg(spl));
-    } catch (const CalculationFailure&) {
-        errorBox(this, inputErrorText());
-    }
+    calculateOrExplain(
+        this, trace(),
+        [&] {
+            const std::int32_t spl =
+                calculateSpl(inputs, catalogue_->catalogue(), NumberFormat::system());
+            setAutoSizedText(ui_->splResultLabel, tr("%1 дБ").arg(spl));
+        },
+        inputErrorText());
 }
 
 void SoundPressureWindow::explainInputs()

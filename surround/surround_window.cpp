@@ -4,28 +4,25 @@
 
 #include "common/accessibility.h"
 #include "common/application.h"
-#include "common/arithmetic.h"
-#include "common/jpeg_image.h"
 #include "common/message_boxes.h"
+#include "common/numbers.h"
+#include "common/pictures.h"
 #include "common/window_basics.h"
 
-#include <QLocale>
+#include <QLoggingCategory>
+#include <QScopeGuard>
 
 namespace veltrane::surround {
 
 namespace {
+
+Q_LOGGING_CATEGORY(trace, "veltrane.surround")
 
 QStringList coverageText()
 {
     return lines(
         SurroundWindow::tr("В зону покрытия входят все ряды кресел. Укажите расстояние\n"
                            "от первого до последнего ряда включительно с небольшим запасом."));
-}
-
-QPixmap picture(const char* name, qreal devicePixelRatio)
-{
-    return loadJpegPicture(QStringLiteral(":/pictures/surround/") + QLatin1String(name),
-                           devicePixelRatio);
 }
 
 } // namespace
@@ -40,12 +37,13 @@ SurroundWindow::SurroundWindow(QWidget* parent)
     , ui_(std::make_unique<Ui::SurroundWindow>())
 {
     ui_->setupUi(this);
-    setUpWindow(this, {538, 385});
-    setWindowIcon(QIcon(QStringLiteral(":/pictures/surround/icon.png")));
-    ui_->wallPicture->setPixmap(picture("wall.jpg", devicePixelRatioF()));
-    ui_->ceilingPicture->setPixmap(picture("ceiling.jpg", devicePixelRatioF()));
-    ui_->switchViewButton->setIcon(QIcon(QStringLiteral(":/pictures/surround/switch.png")));
-    ui_->calculateButton->setIcon(QIcon(QStringLiteral(":/pictures/surround/calculate.png")));
+    const PictureFolder pictures(QStringLiteral(":/pictures/surround"));
+    setUpWindow(this, {538, 385}, pictures);
+    ui_->wallPicture->setPixmap(pictures.pixmap(QStringLiteral("wall.jpg"), devicePixelRatioF()));
+    ui_->ceilingPicture->setPixmap(
+        pictures.pixmap(QStringLiteral("ceiling.jpg"), devicePixelRatioF()));
+    ui_->switchViewButton->setIcon(pictures.icon(QStringLiteral("switch.png")));
+    ui_->calculateButton->setIcon(pictures.icon(QStringLiteral("calculate.png")));
     for (QLabel* result :
          {ui_->countResultLabel, ui_->spacingResultLabel, ui_->maximumDistanceResultLabel})
         makeResultLabel(result);
@@ -57,9 +55,8 @@ SurroundWindow::SurroundWindow(QWidget* parent)
     const auto angle = [](int position) { return angleText(position).value_or(QString()).toInt(); };
     setSpokenValue(ui_->angleSlider, angle, angle(0), angle(int(angleSteps.size()) - 1));
 
-    const QString decimal = NumberFormat::fromLocale(QLocale()).decimal;
-    ui_->distanceEdit->setText(u'2' + decimal + u'1');
-    ui_->widthEdit->setText(u'8' + decimal + u'2');
+    ui_->distanceEdit->setText(generalNumberText(2.1L, NumberFormat::system()));
+    ui_->widthEdit->setText(generalNumberText(8.2L, NumberFormat::system()));
     centreOnScreen(this);
 
     connect(ui_->angleSlider, &QSlider::valueChanged, this, &SurroundWindow::showAngle);
@@ -91,20 +88,20 @@ void SurroundWindow::calculate()
 {
     SurroundLabels labels{ui_->spacingResultLabel->text(), ui_->countResultLabel->text(),
                           ui_->maximumDistanceResultLabel->text()};
-    bool failed = false;
-    try {
-        surround_.calculate(
-            {ui_->distanceEdit->text(), ui_->angleSlider->value(), ui_->widthEdit->text()}, labels,
-            NumberFormat::fromLocale(QLocale()));
-    } catch (const CalculationFailure&) {
-        failed = true;
-    }
-    // What the calculation wrote before a failure stays written.
-    setAutoSizedText(ui_->spacingResultLabel, labels.spacing);
-    setAutoSizedText(ui_->countResultLabel, labels.count);
-    setAutoSizedText(ui_->maximumDistanceResultLabel, labels.maximumDistance);
-    if (failed)
-        errorBox(this, inputErrorText());
+    calculateOrExplain(
+        this, trace(),
+        [&] {
+            // What the calculation wrote before a failure stays written, shown before the box.
+            const auto showLabels = qScopeGuard([&] {
+                setAutoSizedText(ui_->spacingResultLabel, labels.spacing);
+                setAutoSizedText(ui_->countResultLabel, labels.count);
+                setAutoSizedText(ui_->maximumDistanceResultLabel, labels.maximumDistance);
+            });
+            surround_.calculate(
+                {ui_->distanceEdit->text(), ui_->angleSlider->value(), ui_->widthEdit->text()},
+                labels, NumberFormat::system());
+        },
+        inputErrorText());
 }
 
 void SurroundWindow::showWallWidthHelp()

@@ -2,6 +2,7 @@
 #include "common/jpeg_image.h"
 #include "common/link_label.h"
 #include "common/message_boxes.h"
+#include "common/pictures.h"
 #include "common/spin_field.h"
 #include "common/window_basics.h"
 
@@ -231,7 +232,7 @@ void TestCommonWidgets::spinFieldArrowsStayInRange()
 void TestCommonWidgets::linkLabelLooksAndClicks()
 {
     QWidget window;
-    setUpWindow(&window, {200, 100});
+    setUpWindow(&window, {200, 100}, PictureFolder(QStringLiteral(":/none")));
     auto* link = new LinkLabel(&window);
     link->setText(QStringLiteral("Что это?"));
     link->setGeometry(10, 10, 80, 16);
@@ -258,8 +259,13 @@ void TestCommonWidgets::linkLabelLooksAndClicks()
 
 void TestCommonWidgets::windowBasics()
 {
+    QTemporaryDir pictures;
+    QImage icon(16, 16, QImage::Format_RGB32);
+    icon.fill(Qt::green);
+    QVERIFY(icon.save(pictures.filePath(QStringLiteral("icon.png"))));
     QWidget window;
-    setUpWindow(&window, {282, 386});
+    setUpWindow(&window, {282, 386}, PictureFolder(pictures.path()));
+    QCOMPARE(window.windowIcon().pixmap(16).toImage().pixel(8, 8), QColor(Qt::green).rgb());
     centreOnScreen(&window);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));

@@ -1,9 +1,10 @@
 #include "common/ini_file.h"
-#include "common/settings_location.h"
+#include "common/settings_file.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -27,6 +28,7 @@ private Q_SLOTS:
     void failedSaveReportsAndKeepsOldFile();
     void settingsBesideTheProgramOrInTheUsersFolder_data();
     void settingsBesideTheProgramOrInTheUsersFolder();
+    void settingsFileReadsWritesAndReportsAFailure();
 
 private:
     QString writeFile(const QByteArray& bytes);
@@ -244,6 +246,34 @@ void TestIniFile::settingsBesideTheProgramOrInTheUsersFolder()
     const veltrane::SettingsLocation location = veltrane::settingsLocation(programs, "config.ini");
     QCOMPARE(location.writePath, pathOf(written));
     QCOMPARE(location.readPath, pathOf(read));
+}
+
+void TestIniFile::settingsFileReadsWritesAndReportsAFailure()
+{
+    const veltrane::SettingsFile settings(dir_->path(), QStringLiteral("global.ini"));
+    QVERIFY(!settings.read()); // a first start
+    QCOMPARE(QDir(dir_->path()).entryList(QDir::Files), QStringList());
+
+    writeFile("[other]\nKept=yes\n");
+    QVERIFY(QFile::rename(dir_->filePath(QStringLiteral("config.ini")),
+                          dir_->filePath(QStringLiteral("global.ini"))));
+    QVERIFY(!settings.write([](IniFile& ini) {
+        ini.writeBool(QStringLiteral("tray"), QStringLiteral("StartHidden"), true);
+    }));
+    const auto read = settings.read();
+    QVERIFY(read);
+    QCOMPARE(read->value(QStringLiteral("other"), QStringLiteral("Kept")), QStringLiteral("yes"));
+    QCOMPARE(read->readBool(QStringLiteral("tray"), QStringLiteral("StartHidden"), false), true);
+
+    // A name taken by a folder cannot be written: the path and the reason come back, and the
+    // trace says so.
+    const veltrane::SettingsFile taken(dir_->path(), QStringLiteral("taken.ini"));
+    QVERIFY(QDir(dir_->path()).mkdir(QStringLiteral("taken.ini")));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Settings not written")));
+    const auto failure = taken.write([](IniFile&) {});
+    QVERIFY(failure);
+    QCOMPARE(failure->path, dir_->filePath(QStringLiteral("taken.ini")));
+    QVERIFY(!failure->reason.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestIniFile)

@@ -10,6 +10,7 @@
 
 #include "common/jpeg_image.h"
 #include "common/picture_button.h"
+#include "common/pictures.h"
 
 #include "support/window_driver.h"
 
@@ -173,7 +174,7 @@ void TestPictures::aPictureWithOneRenderingServesEveryRatio()
     const QString file = dir.filePath(QStringLiteral("room.jpg"));
     QVERIFY(QFile::copy(QStringLiteral(":/pictures/sound_pressure/room.jpg"), file));
     for (const qreal ratio : {1.0, 2.0}) {
-        const QPixmap picture = loadJpegPicture(file, ratio);
+        const QPixmap picture = PictureFolder(dir.path()).pixmap(QStringLiteral("room.jpg"), ratio);
         QCOMPARE(picture.devicePixelRatio(), 1.0);
         QCOMPARE(picture.size(), QSize(270, 139));
     }

@@ -2,6 +2,7 @@
 
 #include "layout_check.h"
 
+#include "common/pictures.h"
 #include "common/window_basics.h"
 
 #include <QLabel>
@@ -95,7 +96,7 @@ void TestLayoutCheck::findsFaults()
     QFETCH(QStringList, faults);
     QWidget window;
     window.setObjectName("window");
-    veltrane::setUpWindow(&window, {200, 100});
+    veltrane::setUpWindow(&window, {200, 100}, veltrane::PictureFolder(QStringLiteral(":/none")));
     build(&window);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));

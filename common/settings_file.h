@@ -1,6 +1,11 @@
 #pragma once
 
+#include "ini_file.h"
+
 #include <QString>
+
+#include <functional>
+#include <optional>
 
 namespace veltrane {
 
@@ -19,5 +24,29 @@ struct SettingsLocation {
 };
 
 SettingsLocation settingsLocation(const QString& programDirectory, const QString& fileName);
+
+// A file that could not be written, and the system's reason.
+struct WriteFailure {
+    QString path;
+    QString reason;
+};
+
+// A program's settings file, looked for anew at each read and write: a write may have made the
+// user's own copy, which is read from then on.
+class SettingsFile final {
+public:
+    SettingsFile(QString programDirectory, QString fileName);
+
+    // The settings, or nothing where there is no file yet (a first start).
+    std::optional<IniFile> read() const;
+
+    // Writes the file whole: the settings read, changed by `change`, lines it does not set kept
+    // as they were. A failure is also noted in the trace.
+    std::optional<WriteFailure> write(const std::function<void(IniFile&)>& change) const;
+
+private:
+    QString programDirectory_;
+    QString fileName_;
+};
 
 } // namespace veltrane

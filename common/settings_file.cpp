@@ -1,0 +1,53 @@
+#include "settings_file.h"
+
+#include "logging.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace veltrane {
+
+SettingsLocation settingsLocation(const QString& programDirectory, const QString& fileName)
+{
+    const QString beside = QDir(programDirectory).filePath(fileName);
+    SettingsLocation location;
+    location.writePath =
+        QFileInfo(programDirectory).isWritable()
+            ? beside
+            : QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                  QStringLiteral("/Veltrane/") + fileName;
+    if (QFileInfo::exists(location.writePath))
+        location.readPath = location.writePath;
+    else if (QFileInfo::exists(beside))
+        location.readPath = beside;
+    return location;
+}
+
+SettingsFile::SettingsFile(QString programDirectory, QString fileName)
+    : programDirectory_(std::move(programDirectory))
+    , fileName_(std::move(fileName))
+{}
+
+std::optional<IniFile> SettingsFile::read() const
+{
+    const QString path = settingsLocation(programDirectory_, fileName_).readPath;
+    if (path.isEmpty())
+        return std::nullopt;
+    return IniFile::load(path);
+}
+
+std::optional<WriteFailure> SettingsFile::write(const std::function<void(IniFile&)>& change) const
+{
+    const SettingsLocation location = settingsLocation(programDirectory_, fileName_);
+    IniFile ini = IniFile::load(location.basePath());
+    change(ini);
+    WriteFailure failure{location.writePath, {}};
+    if (ini.save(failure.path, &failure.reason))
+        return std::nullopt;
+    qCWarning(coreLog).noquote() << "Settings not written to" << failure.path << ":"
+                                 << failure.reason;
+    return failure;
+}
+
+} // namespace veltrane
