@@ -27,7 +27,7 @@ namespace registry {
 
 bool enable(QSettings& run, const QString& executablePath, QString* errorText)
 {
-    run.setValue(valueName, u'"' + QDir::toNativeSeparators(executablePath) + u'"');
+    run.setValue(valueName, QString(u'"' + QDir::toNativeSeparators(executablePath) + u'"'));
     return finish(run, errorText);
 }
 

@@ -5,6 +5,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 bash scripts/build.sh programs
-# shellcheck source=/dev/null
+# shellcheck source=build/programs.sh
 source build/programs.sh
 exec "build/bin/${veltrane_executable[launcher]}"

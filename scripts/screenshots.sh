@@ -14,7 +14,7 @@ if [ "${1:-}" != --in-session ]; then
         bash "$0" --in-session "$(realpath "${1:-docs/screenshots}")"
 fi
 output=$2
-# shellcheck source=/dev/null
+# shellcheck source=build/programs.sh
 source build/programs.sh # the programs' roles and executables
 
 # A copy of the programs with their files, so that the shots start from the shipped settings and

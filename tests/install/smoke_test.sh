@@ -10,7 +10,7 @@ here=$PWD/tests/install
 
 bash scripts/install-deps.sh xvfb trayer xdotool x11-utils python3-xlib desktop-file-utils
 deb=$(bash scripts/package.sh)
-# shellcheck source=/dev/null
+# shellcheck source=build/programs.sh
 source build/programs.sh # the programs' names and versions
 echo "== installing $deb"
 apt-get install -y -q "$deb" >/dev/null
@@ -41,7 +41,8 @@ displayfile=$(mktemp)
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -ac 3>"$displayfile" 2>/dev/null &
 xvfb=$!
 for _ in $(seq 100); do [ -s "$displayfile" ] && break; sleep 0.05; done
-export DISPLAY=:$(head -n 1 "$displayfile")
+DISPLAY=:$(head -n 1 "$displayfile")
+export DISPLAY
 trayer --edge top --align right --widthtype request --height 32 --SetDockType true >/dev/null 2>&1 &
 tray=$!
 cleanup() {

@@ -156,7 +156,7 @@ void TestLauncherSettings::autostartEntry()
     QVERIFY(text.startsWith("[Desktop Entry]\n"));
     QVERIFY(text.contains("\nType=Application\n"));
     QVERIFY(text.contains("\nName=Veltrane\n"));
-    QVERIFY(text.contains("\nExec=" + exec.toUtf8() + "\n"));
+    QVERIFY(text.contains(QByteArray("\nExec=" + exec.toUtf8() + "\n")));
     // Every line is a key of its own, and the Exec key reads back as the path.
     const QList<QByteArray> lines = text.trimmed().split('\n');
     for (const QByteArray& line : lines.mid(1))

@@ -27,7 +27,8 @@ cleanup() {
 trap cleanup EXIT
 
 for _ in $(seq 100); do [ -s "$displayfile" ] && break; sleep 0.05; done
-export DISPLAY=:$(head -n 1 "$displayfile")
+DISPLAY=:$(head -n 1 "$displayfile")
+export DISPLAY
 
 if $window_manager; then
     openbox --sm-disable >/dev/null 2>&1 &

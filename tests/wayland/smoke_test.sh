@@ -6,7 +6,7 @@
 # Run inside weston_session.sh. Usage: smoke_test.sh PROGRAM_FOLDER SNI_WATCHER PROGRAMS_SH
 # (PROGRAMS_SH: the build's programs.sh, which names the executables.)
 set -uo pipefail
-# shellcheck source=/dev/null
+# shellcheck source=build/programs.sh
 source "$3"
 programs=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null; wait 2>/dev/null; rm -rf "$programs"' EXIT

@@ -6,5 +6,6 @@ disk=$(mktemp -d)
 trap 'rmdir "$disk" 2>/dev/null || true' EXIT
 namespace=(unshare --mount)
 [ "$(id -u)" -eq 0 ] || namespace+=(--map-root-user)
+# shellcheck disable=SC2016 # the inner shell expands its own arguments
 "${namespace[@]}" sh -c 'mount -t tmpfs -o size=256k tmpfs "$1" && shift && exec "$@"' \
     sh "$disk" env VELTRANE_SMALL_DISK="$disk" "$@"

@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# The checks beyond the compiler: clang-tidy over every C++ source of ours (.clang-tidy names the
+# checks) with the compile commands of build/, and shellcheck over every shell script. Builds
+# first: clang-tidy reads the headers the build generates. Any finding fails.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/install-deps.sh clang-tidy shellcheck
+bash scripts/build.sh >/dev/null
+
+mapfile -t scripts < <(find scripts tests pictures -name '*.sh' | sort)
+shellcheck -x "${scripts[@]}" .ci/run
+echo "shellcheck: ${#scripts[@]} scripts and .ci/run, no finding"
+
+# Our sources as the build compiles them; not the files Qt's tools generate.
+folders='common|sound_pressure|surround|dispersion|filter_q|launcher|tests|bench|fuzz'
+run-clang-tidy-14 -p build -quiet -j "$(nproc)" "^$PWD/($folders)/[^ ]*\\.cpp\$" >build/clang-tidy.log 2>&1 ||
+    status=$?
+if [ "${status:-0}" -ne 0 ] || grep -q -E '(warning|error):' build/clang-tidy.log; then
+    grep -E -A4 '(warning|error):' build/clang-tidy.log | head -n 200
+    echo "clang-tidy: findings above (all of them in build/clang-tidy.log)"
+    exit 1
+fi
+echo "clang-tidy: $(grep -c -E '"file": "'"$PWD"'/('"$folders"')/' build/compile_commands.json) sources, no finding"
