@@ -40,6 +40,8 @@ public:
                             QWidget* parent = nullptr);
     ~LauncherWindow() override;
 
+    // How long this window waits at start for a notification area that is not there yet.
+    std::chrono::milliseconds trayWait() const { return trayWait_; }
     QSystemTrayIcon* trayIcon() const { return trayIcon_; }
     QMenu* trayMenu() const { return trayMenu_; }
 

@@ -81,7 +81,14 @@ void SurroundWindow::showAngle()
 
 void SurroundWindow::switchView()
 {
-    ui_->ceilingPanel->setVisible(!ui_->ceilingPanel->isVisible());
+    const bool ceilingView = ui_->ceilingPanel->isHidden();
+    ui_->ceilingPanel->setVisible(ceilingView);
+    // The wall view lies under the ceiling panel, out of sight but not out of reach: its controls
+    // are hidden while the panel shows, so that Tab and a screen reader pass them by.
+    for (QWidget* wallControl : std::initializer_list<QWidget*>{
+             ui_->wallPicture, ui_->wallWidthLabel, ui_->wallWidthHelpLink, ui_->wallDistanceLabel,
+             ui_->wallDistanceHelpLink})
+        wallControl->setVisible(!ceilingView);
 }
 
 void SurroundWindow::calculate()

@@ -10,6 +10,8 @@
 
 #include "calculator_stand_ins.h"
 
+#include "common/link_label.h"
+
 #include "support/files.h"
 #include "support/window_driver.h"
 
@@ -18,6 +20,7 @@
 #include <QAccessibleValueInterface>
 #include <QApplication>
 #include <QLabel>
+#include <QSignalSpy>
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
@@ -86,6 +89,8 @@ private Q_SLOTS:
     void tabChain();
     void calculateWithKeysAlone_data();
     void calculateWithKeysAlone();
+    void ceilingViewKeysOpenOnlyItsOwnHelp_data();
+    void ceilingViewKeysOpenOnlyItsOwnHelp();
     void linksPressFromTheKeyboardAndTheReader();
     void angleIsReadInDegrees();
 };
@@ -231,25 +236,33 @@ void TestAccessibility::windowsAndPictures()
 void TestAccessibility::tabChain_data()
 {
     QTest::addColumn<QString>("program");
-    QTest::addColumn<QStringList>("chain"); // from the first control round to it again
+    QTest::addColumn<QStringList>("clicked"); // buttons clicked first, changing the view
+    QTest::addColumn<QStringList>("chain");   // from the first control round to it again
 
-    QTest::newRow("ludvar") << "ludvar"
+    const QStringList wallView{"distanceEdit",      "angleSlider",          "widthEdit",
+                               "wallWidthHelpLink", "wallDistanceHelpLink", "switchViewButton",
+                               "calculateButton",   "distanceEdit"};
+    // The ceiling panel covers the wall view's links: Tab must not reach them.
+    const QStringList ceilingView{
+        "distanceEdit",         "angleSlider",      "widthEdit",       "ceilingDistanceHelpLink",
+        "ceilingWidthHelpLink", "switchViewButton", "calculateButton", "distanceEdit"};
+    QTest::newRow("ludvar") << "ludvar" << QStringList{}
                             << QStringList{"passiveRadio", "sensitivitySpin", "powerSpin",
                                            "distanceEdit", "whatIsThisLink",  "calculateButton",
                                            "passiveRadio"};
-    QTest::newRow("ambisk") << "ambisk"
-                            << QStringList{
-                                   "distanceEdit",      "angleSlider",          "widthEdit",
-                                   "wallWidthHelpLink", "wallDistanceHelpLink", "switchViewButton",
-                                   "calculateButton",   "distanceEdit"};
-    QTest::newRow("fanlo") << "fanlo"
+    QTest::newRow("ambisk") << "ambisk" << QStringList{} << wallView;
+    QTest::newRow("ambisk, ceiling view")
+        << "ambisk" << QStringList{"switchViewButton"} << ceilingView;
+    QTest::newRow("ambisk, wall view again")
+        << "ambisk" << QStringList{"switchViewButton", "switchViewButton"} << wallView;
+    QTest::newRow("fanlo") << "fanlo" << QStringList{}
                            << QStringList{"lengthEdit", "widthEdit", "calculateButton",
                                           "lengthEdit"};
-    QTest::newRow("nodra") << "nodra"
+    QTest::newRow("nodra") << "nodra" << QStringList{}
                            << QStringList{"centreEdit",    "upperEdit",      "calculateButton",
                                           "addButton",     "clearButton",    "saveButton",
                                           "openFileCheck", "stayOnTopCheck", "centreEdit"};
-    QTest::newRow("hubrel") << "hubrel"
+    QTest::newRow("hubrel") << "hubrel" << QStringList{}
                             << QStringList{"startHiddenCheck",  "autostartCheck", "filterQLink",
                                            "soundPressureLink", "dispersionLink", "surroundLink",
                                            "startHiddenCheck"};
@@ -258,8 +271,11 @@ void TestAccessibility::tabChain_data()
 void TestAccessibility::tabChain()
 {
     QFETCH(QString, program);
+    QFETCH(QStringList, clicked);
     QFETCH(QStringList, chain);
     const Program opened(program);
+    for (const QString& button : clicked)
+        QTest::mouseClick(opened.get(button), Qt::LeftButton);
     opened.get(chain.front())->setFocus();
     QCOMPARE(testing::tabChain(chain.size() - 1), chain);
 }
@@ -267,22 +283,26 @@ void TestAccessibility::tabChain()
 void TestAccessibility::calculateWithKeysAlone_data()
 {
     QTest::addColumn<QString>("program");
+    QTest::addColumn<int>("key"); // that presses the button
     QTest::addColumn<QString>("result");
     QTest::addColumn<QString>("text");
-    QTest::newRow("ludvar") << "ludvar"
-                            << "splResultLabel"
-                            << "100 дБ";
-    QTest::newRow("ambisk") << "ambisk"
-                            << "spacingResultLabel"
-                            << "2,94";
-    QTest::newRow("fanlo") << "fanlo"
-                           << "angleResultLabel"
-                           << "80";
+    const struct {
+        const char* program;
+        const char* result;
+        const char* text;
+    } programs[] = {{"ludvar", "splResultLabel", "100 дБ"},
+                    {"ambisk", "spacingResultLabel", "2,94"},
+                    {"fanlo", "angleResultLabel", "80"}};
+    for (const auto& [program, result, text] : programs) {
+        QTest::addRow("%s, Space", program) << program << int(Qt::Key_Space) << result << text;
+        QTest::addRow("%s, Return", program) << program << int(Qt::Key_Return) << result << text;
+    }
 }
 
 void TestAccessibility::calculateWithKeysAlone()
 {
     QFETCH(QString, program);
+    QFETCH(int, key);
     QFETCH(QString, result);
     QFETCH(QString, text);
     const Program opened(program);
@@ -290,8 +310,52 @@ void TestAccessibility::calculateWithKeysAlone()
     for (int presses = 0; presses < 20 && QApplication::focusWidget() != button; ++presses)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), button);
-    QVERIFY(boxesOf([&] { QTest::keyClick(button, Qt::Key_Space); }).isEmpty());
+    QVERIFY(boxesOf([&] { QTest::keyClick(button, Qt::Key(key)); }).isEmpty());
     QCOMPARE(qobject_cast<QLabel*>(opened.get(result))->text(), text);
+}
+
+void TestAccessibility::ceilingViewKeysOpenOnlyItsOwnHelp_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Space") << int(Qt::Key_Space);
+    QTest::newRow("Return") << int(Qt::Key_Return);
+}
+
+void TestAccessibility::ceilingViewKeysOpenOnlyItsOwnHelp()
+{
+    QFETCH(int, key);
+    const Program ambisk("ambisk");
+    QTest::mouseClick(ambisk.get("switchViewButton"), Qt::LeftButton);
+    QSignalSpy wallWidthHelp(qobject_cast<LinkLabel*>(ambisk.get("wallWidthHelpLink")),
+                             &LinkLabel::clicked);
+    QSignalSpy wallDistanceHelp(qobject_cast<LinkLabel*>(ambisk.get("wallDistanceHelpLink")),
+                                &LinkLabel::clicked);
+
+    // Once round the Tab chain, pressing every link the focus reaches.
+    QWidget* first = ambisk.get("distanceEdit");
+    first->setFocus();
+    QStringList pressed;
+    QList<CaughtBox> boxes;
+    for (int presses = 0; presses < 20; ++presses) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* focused = QApplication::focusWidget();
+        if (focused == first)
+            break;
+        if (qobject_cast<LinkLabel*>(focused)) {
+            pressed.append(focused->objectName());
+            boxes += boxesOf([&] { QTest::keyClick(focused, Qt::Key(key)); });
+            // The offscreen platform gives the window back no activation after the box.
+            ambisk.window()->activateWindow();
+            QTRY_COMPARE(QApplication::focusWidget(), focused);
+        }
+    }
+    QCOMPARE(QApplication::focusWidget(), first);
+    QCOMPARE(wallWidthHelp.count() + wallDistanceHelp.count(), 0);
+    QCOMPARE(pressed, (QStringList{"ceilingDistanceHelpLink", "ceilingWidthHelpLink"}));
+    QCOMPARE(boxes.size(), 2);
+    QCOMPARE(boxes[0].lines()[0],
+             "Для потолочных колонок обычно указывается расстояние до уха человека.");
+    QCOMPARE(boxes[1].lines()[0], "В зону покрытия входят все ряды кресел. Укажите расстояние");
 }
 
 void TestAccessibility::linksPressFromTheKeyboardAndTheReader()

@@ -72,6 +72,8 @@ private Q_SLOTS:
     void initTestCase();
     void drawnFromTheirRendering_data();
     void drawnFromTheirRendering();
+    void renderingChosenForTheRatio_data();
+    void renderingChosenForTheRatio();
     void aPictureWithOneRenderingServesEveryRatio();
 
 private:
@@ -166,6 +168,30 @@ void TestPictures::drawnFromTheirRendering()
         QPainter(&filled).drawImage(0, 0, expected);
         QCOMPARE(button->grab().toImage().convertToFormat(QImage::Format_RGB32), filled);
     }
+}
+
+void TestPictures::renderingChosenForTheRatio_data()
+{
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("1") << 1.0 << "room.jpg";
+    // Any screen finer than 1× shows the finer rendering, scaled down rather than the 1× one up.
+    QTest::newRow("1.25") << 1.25 << "room@2x.jpg";
+    QTest::newRow("1.5") << 1.5 << "room@2x.jpg";
+    QTest::newRow("2") << 2.0 << "room@2x.jpg";
+    QTest::newRow("3") << 3.0 << "room@2x.jpg";
+}
+
+void TestPictures::renderingChosenForTheRatio()
+{
+    QFETCH(qreal, ratio);
+    QFETCH(QString, file);
+    const QString folder = QStringLiteral(":/pictures/sound_pressure/");
+    const QString picture = folder + QStringLiteral("room.jpg");
+    QCOMPARE(pictureFileFor(picture, ratio), folder + file);
+    const QPixmap loaded = loadJpegPicture(picture, ratio);
+    QCOMPARE(loaded.devicePixelRatio(), file == QLatin1String("room.jpg") ? 1.0 : 2.0);
+    QCOMPARE(loaded.deviceIndependentSize(), QSizeF(270, 139));
 }
 
 void TestPictures::aPictureWithOneRenderingServesEveryRatio()

@@ -85,6 +85,8 @@ private Q_SLOTS:
 
     void addNeedsAQ();
     void addAndClearByButtonAndHotKey();
+    void hotKeyStatusNamesTheRecordAsSaved_data();
+    void hotKeyStatusNamesTheRecordAsSaved();
     void saveEmptyListOpensNoDialog();
     void saveWritesTheFileAndOpensIt();
     void saveCancelledOrUncheckedOpensNothing();
@@ -257,6 +259,35 @@ void TestFilterQWindow::addAndClearByButtonAndHotKey()
     QVERIFY(nodra.click("clearButton").isEmpty());
     QVERIFY(nodra.window->resultList().isEmpty());
     QCOMPARE(nodra.status(), "Список очищен, удалено 3 записи(ей)");
+}
+
+void TestFilterQWindow::hotKeyStatusNamesTheRecordAsSaved_data()
+{
+    QTest::addColumn<int>("additions");
+    QTest::addColumn<int>("number"); // of the last record: its counter is a byte
+    QTest::newRow("first") << 1 << 1;
+    QTest::newRow("255th") << 255 << 255;
+    QTest::newRow("256th: the counter wraps to 0") << 256 << 0;
+    QTest::newRow("257th") << 257 << 1;
+}
+
+void TestFilterQWindow::hotKeyStatusNamesTheRecordAsSaved()
+{
+    QFETCH(int, additions);
+    QFETCH(int, number);
+    Nodra nodra;
+    nodra.computeExample();
+    for (int added = 0; added < additions; ++added)
+        QVERIFY(nodra.press("upperEdit", Qt::Key_A, Qt::ControlModifier).isEmpty());
+    QCOMPARE(nodra.status(), QStringLiteral("Запись №%1 добавлена в список").arg(number));
+
+    const QString path = nodra.dir.filePath("filters.txt");
+    FileDialogAnswerer answerer(path);
+    QVERIFY(nodra.press("upperEdit", Qt::Key_S, Qt::ControlModifier).isEmpty());
+    const QList<QByteArray> lines = readFile(path).split('\n');
+    QCOMPARE(lines.size(), additions + 1); // the last record ends the file with CR LF
+    const QByteArray last = lines[additions - 1];
+    QVERIFY2(last.startsWith(QStringLiteral("Фильтр %1\t").arg(number).toUtf8()), last.constData());
 }
 
 void TestFilterQWindow::saveEmptyListOpensNoDialog()

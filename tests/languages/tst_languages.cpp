@@ -27,6 +27,7 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QXmlStreamReader>
 
 namespace veltrane::testing {
 
@@ -239,6 +240,18 @@ QStringList withCyrillic(const QStringList& texts)
     return found;
 }
 
+// The arguments a text takes (%1 to %99, %L1 for a number in the user's format), sorted, each as
+// often as the text has it.
+QStringList placeholdersOf(const QString& text)
+{
+    static const QRegularExpression placeholder(QStringLiteral("%L?[1-9][0-9]?"));
+    QStringList found;
+    for (const QRegularExpressionMatch& match : placeholder.globalMatch(text))
+        found.append(match.captured());
+    found.sort();
+    return found;
+}
+
 } // namespace
 
 class TestLanguages final : public QObject {
@@ -254,6 +267,7 @@ private Q_SLOTS:
     void englishShowsNoRussian();
     void russianShowsTheSourceTexts_data();
     void russianShowsTheSourceTexts();
+    void translationsKeepThePlaceholders();
 
 private:
     QTemporaryDir configHome_;
@@ -354,6 +368,37 @@ void TestLanguages::russianShowsTheSourceTexts()
         QVERIFY2(walked.qtTexts.contains("Сохранить") && walked.qtTexts.contains("Отмена"),
                  qPrintable(walked.qtTexts.join(", ")));
     }
+}
+
+void TestLanguages::translationsKeepThePlaceholders()
+{
+    // A placeholder lost, doubled or renumbered puts a value in the wrong place, or none.
+    QFile file(QStringLiteral(TRANSLATION_SOURCE));
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+    QXmlStreamReader ts(&file);
+    QString source;
+    bool plural = false;
+    int withPlaceholders = 0;
+    QStringList wrong;
+    while (!ts.atEnd()) {
+        if (ts.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (ts.name() == u"message") {
+            plural = ts.attributes().value(QLatin1String("numerus")) == u"yes";
+        } else if (ts.name() == u"source") {
+            source = ts.readElementText();
+        } else if (ts.name() == u"numerusform" || (ts.name() == u"translation" && !plural)) {
+            const QString translation = ts.readElementText();
+            if (translation.isEmpty())
+                continue; // not translated yet: the source text shows
+            withPlaceholders += !placeholdersOf(source).isEmpty();
+            if (placeholdersOf(translation) != placeholdersOf(source))
+                wrong.append(source + QStringLiteral("\n  → ") + translation);
+        }
+    }
+    QVERIFY2(!ts.hasError(), qPrintable(ts.errorString()));
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u'\n')));
+    QVERIFY(withPlaceholders > 0); // the messages were found at all
 }
 
 } // namespace veltrane::testing

@@ -83,6 +83,10 @@ void TestLauncherSettings::reads_data()
                               << true << true;
     QTest::newRow("both clear") << QByteArray("[tray]\nStartHidden=0\nStartWithWindows=0\n")
                                 << false << false;
+    QTest::newRow("only StartHidden set")
+        << QByteArray("[tray]\nStartHidden=1\nStartWithWindows=0\n") << true << false;
+    QTest::newRow("only StartWithWindows set")
+        << QByteArray("[tray]\nStartHidden=0\nStartWithWindows=1\n") << false << true;
     QTest::newRow("missing keys") << QByteArray("[tray]\n") << false << false;
     QTest::newRow("non-numeric texts")
         << QByteArray("[tray]\nStartHidden=yes\nStartWithWindows=on\n") << false << false;

@@ -125,6 +125,7 @@ private Q_SLOTS:
     void missingCalculatorIsReported();
 
     void firstStartWithoutSettings();
+    void closingWritesTheSettingsAndHides_data();
     void closingWritesTheSettingsAndHides();
     void exitWritesNothing();
     void startHiddenShowsOnlyTheTrayIcon_data();
@@ -290,14 +291,29 @@ void TestLauncherWindow::firstStartWithoutSettings()
     QVERIFY(!QFile::exists(hubrel.settingsPath()));
 }
 
+void TestLauncherWindow::closingWritesTheSettingsAndHides_data()
+{
+    QTest::addColumn<QByteArray>("before"); // "global.ini" at start; null: none
+    QTest::addColumn<QByteArray>("after");
+    QTest::newRow("no file yet") << QByteArray()
+                                 << QByteArray("[tray]\nStartHidden=1\nStartWithWindows=1\n");
+    QTest::newRow("lines it does not set are kept")
+        << QByteArray("; set up by the administrator\n[tray]\nStartHidden=0\nIconTheme=dark\n\n"
+                      "[site]\nNote=kept\n")
+        << QByteArray("; set up by the administrator\n[tray]\nStartHidden=1\nIconTheme=dark\n"
+                      "StartWithWindows=1\n\n[site]\nNote=kept\n");
+}
+
 void TestLauncherWindow::closingWritesTheSettingsAndHides()
 {
-    Hubrel hubrel{QByteArray()};
+    QFETCH(QByteArray, before);
+    QFETCH(QByteArray, after);
+    Hubrel hubrel{before};
     hubrel.click("startHiddenCheck");
     hubrel.click("autostartCheck");
     QVERIFY(!hubrel.window->close()); // refused: the program stays in the tray
     QVERIFY(!hubrel.window->isVisible());
-    QCOMPARE(hubrel.settingsFile(), QByteArray("[tray]\nStartHidden=1\nStartWithWindows=1\n"));
+    QCOMPARE(hubrel.settingsFile(), after);
 }
 
 void TestLauncherWindow::exitWritesNothing()

@@ -27,6 +27,7 @@ class TestLauncherWithoutTray final : public QObject {
 private Q_SLOTS:
     void initTestCase();
     void init();
+    void waitsHalfAMinuteUnlessToldOtherwise();
     void shownWindowSaysWhyAfterTheWait();
     void hiddenWindowShowsAfterTheWaitAndClosingEnds();
 
@@ -43,6 +44,16 @@ void TestLauncherWithoutTray::init()
 {
     config_ = std::make_unique<QTemporaryDir>();
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(config_->path()));
+}
+
+void TestLauncherWithoutTray::waitsHalfAMinuteUnlessToldOtherwise()
+{
+    QTemporaryDir programs;
+    writeFile(programs.filePath("global.ini"), "[tray]\nStartHidden=1\n");
+    MessageBoxCatcher catcher;
+    const launcher::LauncherWindow form(programs.path()); // as the program creates it
+    QCOMPARE(form.trayWait().count(), std::chrono::milliseconds(30s).count());
+    QCOMPARE(catcher.count(), 0);
 }
 
 void TestLauncherWithoutTray::shownWindowSaysWhyAfterTheWait()

@@ -185,19 +185,25 @@ void TestUnprivilegedWrites::settingsBesideAReadOnlyInstallAreTheStartingSetting
     makeReadOnly(programs.filePath("global.ini"));
     makeReadOnly(programs.path());
 
-    for (int start = 0; start < 2; ++start) { // the second start reads the user's own copy
+    // The first start reads the administrator's files; the user changes one option of each
+    // program, and the second start must read the user's own copies, not the administrator's.
+    for (const bool usersCopy : {false, true}) {
         MessageBoxCatcher boxes;
         {
             filter_q::FilterQWindow nodra(programs.path());
             showActive(&nodra);
             QVERIFY(!control<QCheckBox>(&nodra, "openFileCheck")->isChecked());
-            QVERIFY(!control<QCheckBox>(&nodra, "stayOnTopCheck")->isChecked());
+            auto* stayOnTop = control<QCheckBox>(&nodra, "stayOnTopCheck");
+            QCOMPARE(stayOnTop->isChecked(), usersCopy);
+            stayOnTop->setChecked(true);
             QVERIFY(nodra.close());
         }
         {
             launcher::LauncherWindow hubrel(programs.path(), std::chrono::milliseconds(0));
-            QVERIFY(control<QCheckBox>(&hubrel, "startHiddenCheck")->isChecked());
+            auto* startHidden = control<QCheckBox>(&hubrel, "startHiddenCheck");
+            QCOMPARE(startHidden->isChecked(), !usersCopy);
             QTRY_VERIFY(hubrel.isVisible()); // no notification area to wait for
+            startHidden->setChecked(false);
             closeLauncher(hubrel);
         }
         // No "settings not found"; only the launcher's word on the missing notification area.
@@ -205,10 +211,10 @@ void TestUnprivilegedWrites::settingsBesideAReadOnlyInstallAreTheStartingSetting
         QCOMPARE(boxes.boxes()[0].title, "Information");
     }
     const IniFile written = IniFile::load(config_->filePath("Veltrane/config.ini"));
-    QCOMPARE(written.value("config", "StayOnTop"), "0");
+    QCOMPARE(written.value("config", "StayOnTop"), "1");
     QCOMPARE(written.value("site", "Note"), "kept");
     QCOMPARE(IniFile::load(config_->filePath("Veltrane/global.ini")).value("tray", "StartHidden"),
-             "1");
+             "0");
     QCOMPARE(readFile(programs.filePath("config.ini")), config);
     QCOMPARE(readFile(programs.filePath("global.ini")), global);
 }
