@@ -41,13 +41,14 @@ namespace {
 // Loads `name`_<language>.qm for `locale` from `directory`; the application keeps it.
 void installTranslator(const QLocale& locale, const QString& name, const QString& directory)
 {
-    auto translator = std::make_unique<QTranslator>(QCoreApplication::instance());
+    // Once installed, the application keeps it as its parent.
+    auto* translator = new QTranslator(QCoreApplication::instance());
     if (translator->load(locale, name, QStringLiteral("_"), directory) &&
-        QCoreApplication::installTranslator(translator.get()))
-        translator.release();
-    else
-        qCWarning(widgetsLog).noquote()
-            << "No translation" << name << "for" << locale.name() << "in" << directory;
+        QCoreApplication::installTranslator(translator))
+        return;
+    delete translator;
+    qCWarning(widgetsLog).noquote()
+        << "No translation" << name << "for" << locale.name() << "in" << directory;
 }
 
 } // namespace

@@ -27,7 +27,7 @@ QPixmap PictureFolder::pixmap(const QString& name, qreal devicePixelRatio) const
     const QString file = pictureFileFor(path, devicePixelRatio);
     // The JPEG pictures go through our own decoder; Qt reads the PNG ones and their ratio.
     if (!name.endsWith(QLatin1String(".jpg")))
-        return QPixmap(file);
+        return {file};
     QPixmap picture = QPixmap::fromImage(loadJpeg(file));
     picture.setDevicePixelRatio(file == path ? 1 : 2);
     return picture;

@@ -44,7 +44,7 @@ void TestIniFile::init()
 
 QString TestIniFile::writeFile(const QByteArray& bytes)
 {
-    const QString path = dir_->filePath(QStringLiteral("config.ini"));
+    QString path = dir_->filePath(QStringLiteral("config.ini"));
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
         qFatal("cannot write the fixture");

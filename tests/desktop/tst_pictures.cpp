@@ -53,7 +53,7 @@ QPixmap shownPicture(const QWidget* window, const QString& control, QSize size)
         return window->windowIcon().pixmap(size, ratio);
     if (control == QLatin1String("trayIcon"))
         return window->findChild<QSystemTrayIcon*>()->icon().pixmap(size, ratio);
-    QObject* found = window->findChild<QObject*>(control);
+    auto* found = window->findChild<QObject*>(control);
     if (auto* label = qobject_cast<QLabel*>(found))
         return label->pixmap();
     if (auto* button = qobject_cast<QAbstractButton*>(found))
@@ -186,10 +186,9 @@ void TestPictures::renderingChosenForTheRatio()
 {
     QFETCH(qreal, ratio);
     QFETCH(QString, file);
-    const QString folder = QStringLiteral(":/pictures/sound_pressure/");
-    const QString picture = folder + QStringLiteral("room.jpg");
-    QCOMPARE(pictureFileFor(picture, ratio), folder + file);
-    const QPixmap loaded = loadJpegPicture(picture, ratio);
+    const QString folder = QStringLiteral(":/pictures/sound_pressure");
+    QCOMPARE(pictureFileFor(folder + QStringLiteral("/room.jpg"), ratio), folder + u'/' + file);
+    const QPixmap loaded = PictureFolder(folder).pixmap(QStringLiteral("room.jpg"), ratio);
     QCOMPARE(loaded.devicePixelRatio(), file == QLatin1String("room.jpg") ? 1.0 : 2.0);
     QCOMPARE(loaded.deviceIndependentSize(), QSizeF(270, 139));
 }

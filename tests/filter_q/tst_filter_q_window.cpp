@@ -286,7 +286,7 @@ void TestFilterQWindow::hotKeyStatusNamesTheRecordAsSaved()
     QVERIFY(nodra.press("upperEdit", Qt::Key_S, Qt::ControlModifier).isEmpty());
     const QList<QByteArray> lines = readFile(path).split('\n');
     QCOMPARE(lines.size(), additions + 1); // the last record ends the file with CR LF
-    const QByteArray last = lines[additions - 1];
+    const QByteArray& last = lines[additions - 1];
     QVERIFY2(last.startsWith(QStringLiteral("Фильтр %1\t").arg(number).toUtf8()), last.constData());
 }
 

@@ -89,7 +89,7 @@ void TestAutostartWindows::enableStoresTheQuotedPath_data()
 
     QTest::newRow("blanks in the path") << "C:/Program Files/Veltrane/hubrel.exe";
     QTest::newRow("no blanks") << "D:/Veltrane/hubrel.exe";
-    QTest::newRow("backslashes") << "C:\\Users\\Ann Lee\\Veltrane\\hubrel.exe";
+    QTest::newRow("backslashes") << R"(C:\Users\Ann Lee\Veltrane\hubrel.exe)";
     QTest::newRow("non-Latin letters") << "C:/Программы/Велтрейн/hubrel.exe";
 }
 

@@ -137,14 +137,14 @@ void TestLauncherSettings::autostartEntry_data()
     QTest::newRow("blanks stay inside the quotes") << "/home/ann/My Programs/hubrel"
                                                    << "\"/home/ann/My Programs/hubrel\"";
     QTest::newRow("quote, dollar, backtick and backslash escaped")
-        << "/tmp/a\"b$c`d\\e/hubrel"
-        << "\"/tmp/a\\\\\"b\\\\$c\\\\`d\\\\\\\\e/hubrel\"";
+        << R"(/tmp/a"b$c`d\e/hubrel)"
+        << R"("/tmp/a\\"b\\$c\\`d\\\\e/hubrel")";
     QTest::newRow("percent doubled") << "/tmp/100%/hubrel"
-                                     << "\"/tmp/100%%/hubrel\"";
+                                     << R"("/tmp/100%%/hubrel")";
     QTest::newRow("line break escaped") << "/tmp/two\nlines/hubrel"
-                                        << "\"/tmp/two\\nlines/hubrel\"";
+                                        << R"("/tmp/two\nlines/hubrel")";
     QTest::newRow("carriage return and tab escaped") << "/tmp/a\rb\tc/hubrel"
-                                                     << "\"/tmp/a\\rb\\tc/hubrel\"";
+                                                     << R"("/tmp/a\rb\tc/hubrel")";
 }
 
 void TestLauncherSettings::autostartEntry()
