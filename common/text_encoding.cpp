@@ -3,6 +3,7 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <algorithm>
 #include <array>
 
 namespace veltrane {
@@ -48,9 +49,53 @@ QString decodeUserText(QByteArrayView bytes)
     return utf8.hasError() ? decodeWindows1251(bytes) : text;
 }
 
-UserTextEncoding userTextEncoding(QByteArrayView bytes)
+namespace {
+
+// The length of the UTF-8 sequence a lead byte (0xC0 and up) begins.
+qsizetype utf8SequenceLength(unsigned char lead)
 {
-    return bytes.isValidUtf8() ? UserTextEncoding::Utf8 : UserTextEncoding::Windows1251;
+    return lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+}
+
+// How much of `bytes` is whole characters: all of it but a sequence cut off at its end.
+qsizetype wholeUtf8Characters(QByteArrayView bytes)
+{
+    for (qsizetype back = 1; back <= std::min<qsizetype>(3, bytes.size()); ++back) {
+        const auto byte = static_cast<unsigned char>(bytes[bytes.size() - back]);
+        if (byte < 0x80)
+            break;
+        if (byte >= 0xC0)
+            return utf8SequenceLength(byte) > back ? bytes.size() - back : bytes.size();
+    }
+    return bytes.size();
+}
+
+} // namespace
+
+void UserTextEncodingCheck::read(QByteArrayView piece)
+{
+    if (!validUtf8_)
+        return;
+    if (!cutCharacter_.isEmpty()) {
+        const qsizetype length = utf8SequenceLength(cutCharacter_.front());
+        const qsizetype missing = std::min(length - cutCharacter_.size(), piece.size());
+        cutCharacter_.append(piece.first(missing));
+        piece = piece.sliced(missing);
+        if (cutCharacter_.size() < length)
+            return;
+        validUtf8_ = QByteArrayView(cutCharacter_).isValidUtf8();
+        cutCharacter_.clear();
+    }
+    // A lead byte never continues another character, so the text may be cut before one.
+    const qsizetype whole = wholeUtf8Characters(piece);
+    validUtf8_ = validUtf8_ && piece.first(whole).isValidUtf8();
+    cutCharacter_ = piece.sliced(whole).toByteArray();
+}
+
+UserTextEncoding UserTextEncodingCheck::encoding() const
+{
+    return validUtf8_ && cutCharacter_.isEmpty() ? UserTextEncoding::Utf8
+                                                 : UserTextEncoding::Windows1251;
 }
 
 QString decodeUserTextPart(QByteArrayView bytes, UserTextEncoding encoding)

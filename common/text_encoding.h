@@ -10,10 +10,20 @@ namespace veltrane {
 // dropped), otherwise Windows-1251, the code page older Russian files were written in.
 QString decodeUserText(QByteArrayView bytes);
 
-// The same in parts, for a long file read a line at a time: which of the two encodings the whole
-// file is in, and a piece of it decoded (a byte-order mark kept, as inside a text).
+// The same in parts, for a long file that is not held whole: which of the two encodings the
+// whole file is in, found from its pieces read in order, and a piece of it decoded (a byte-order
+// mark kept, as inside a text).
 enum class UserTextEncoding { Utf8, Windows1251 };
-UserTextEncoding userTextEncoding(QByteArrayView bytes);
+class UserTextEncodingCheck final {
+public:
+    void read(QByteArrayView piece);
+    // Of everything read so far.
+    UserTextEncoding encoding() const;
+
+private:
+    QByteArray cutCharacter_; // the first bytes of a character the last piece ended inside
+    bool validUtf8_ = true;
+};
 QString decodeUserTextPart(QByteArrayView bytes, UserTextEncoding encoding);
 
 // Text in the system's own encoding, for files the programs write.

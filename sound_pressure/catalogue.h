@@ -1,8 +1,9 @@
 #pragma once
 
-// "speakers.db": one speaker a line, "name;rated SPL in dB". The file's bytes are kept whole and
-// a line is decoded only when it is asked for, so that a long catalogue opens at once; the value
-// text is checked only when a calculation uses it.
+// "speakers.db": one speaker a line, "name;rated SPL in dB". Opening it reads the file once, a
+// piece at a time, for its encoding and where its lines begin; the file stays open and a line is
+// read from it and decoded only when it is asked for, so that a long catalogue opens at once. The
+// value text is checked only when a calculation uses it.
 
 #include "common/text_encoding.h"
 
@@ -11,7 +12,10 @@
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
+
+class QIODevice;
 
 namespace veltrane::sound_pressure {
 
@@ -32,8 +36,11 @@ public:
     // After the first ";", or the whole line when there is none.
     static QString valueTextOf(QStringView line);
 
-    qsizetype size() const { return lines_.size(); }
-    bool isEmpty() const { return lines_.isEmpty(); }
+    qsizetype size() const { return lineCount_; }
+    bool isEmpty() const { return lineCount_ == 0; }
+    // Read from the file as it is now: empty once the file has changed in length since it was
+    // opened, or so that the line's block holds another number of lines. A file saved anew in its
+    // place, as most editors save, is another file: the one opened still reads as it was.
     QString line(qsizetype index) const;
     QString name(qsizetype index) const { return nameOf(line(index)); }
 
@@ -42,14 +49,17 @@ public:
     std::int32_t ratedSpl(qsizetype index) const;
 
 private:
-    struct Line {
-        qsizetype start = 0;
-        qsizetype length = 0;
-    };
+    // The lines are found in blocks of this many: a line is read with the rest of its block.
+    static constexpr qsizetype blockLines = 64;
 
-    QByteArray bytes_;
+    static std::optional<Catalogue> read(std::shared_ptr<QIODevice> text);
+
+    std::shared_ptr<QIODevice> text_; // the open file, or the bytes given
     veltrane::UserTextEncoding encoding_ = veltrane::UserTextEncoding::Utf8;
-    QList<Line> lines_;
+    qsizetype lineCount_ = 0;
+    QList<qint64> blockStarts_; // where each block's first line begins
+    qint64 textEnd_ = 0;        // the first NUL or the end of the file
+    qint64 fileSize_ = 0;
 };
 
 } // namespace veltrane::sound_pressure

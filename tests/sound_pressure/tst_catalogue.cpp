@@ -2,7 +2,10 @@
 
 #include "common/arithmetic.h"
 
+#include "support/files.h"
+
 #include <QFile>
+#include <QSaveFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -26,6 +29,24 @@ QStringList namesOf(const Catalogue& catalogue)
     return names;
 }
 
+// Lines whose UTF-8 letters of two, three and four bytes each straddle a multiple of 4 KB, up to
+// 512 KB: whatever the size of the pieces a file is read in, some letter is cut between two.
+QStringList linesWithLettersAcrossPieces()
+{
+    const QStringList letters = {QStringLiteral("Ж"), QStringLiteral("№"),
+                                 QStringLiteral("\U0001D11E")}; // 2, 3 and 4 bytes
+    QStringList lines;
+    qsizetype bytes = 0;
+    for (int boundary = 1; boundary <= 128; ++boundary) {
+        const QString& letter = letters[boundary % letters.size()];
+        const qsizetype before =
+            boundary * 4096 - 1 - bytes; // the letter's first byte ends a piece
+        lines.append(QString(before, u'x') + letter + QStringLiteral(";1"));
+        bytes += lines.last().toUtf8().size() + 1;
+    }
+    return lines;
+}
+
 } // namespace
 
 class TestCatalogue final : public QObject {
@@ -40,6 +61,7 @@ private Q_SLOTS:
     void bytes();
     void ratedSpl();
     void loadsRealFiles();
+    void fileChangedOnDisk();
 };
 
 void TestCatalogue::splitLines_data()
@@ -59,6 +81,28 @@ void TestCatalogue::splitLines_data()
     QTest::newRow("empty text") << "" << QStringList{};
     QTest::newRow("a lone break is one empty line") << "\r\n" << QStringList{""};
     QTest::newRow("no break") << "only" << QStringList{"only"};
+
+    QStringList mixed;
+    QString mixedText;
+    const QStringList breaks = {"\r\n", "\n", "\r"};
+    for (int i = 0; i < 200; ++i) { // several blocks of lines, each read on its own
+        mixed.append(i % 7 == 0 ? QString() : QString::number(i) + QStringLiteral(";90"));
+        mixedText += mixed.last() + breaks[i % breaks.size()];
+    }
+    QTest::newRow("200 lines with every kind of break") << mixedText << mixed;
+
+    // A long file is read in pieces: a CR that ends one is a break whatever the next begins
+    // with, and a CR LF cut between two is one break.
+    for (const char* lineBreak : {"\r", "\r\n"}) {
+        QStringList acrossPieces;
+        QString text;
+        for (int boundary = 1; boundary <= 128; ++boundary) {
+            acrossPieces.append(QString(boundary * 4096 - 1 - text.size(), u'x'));
+            text += acrossPieces.last() + QLatin1StringView(lineBreak);
+        }
+        QTest::addRow("%s across every 4 KB boundary", lineBreak[1] ? "CR LF" : "CR")
+            << text << acrossPieces;
+    }
 }
 
 void TestCatalogue::splitLines()
@@ -120,6 +164,24 @@ void TestCatalogue::bytes_data()
     QTest::newRow("empty file") << QByteArray() << QStringList{};
     QTest::newRow("binary bytes read as Windows-1251")
         << QByteArray("\x01\x80\xFF;\x7F\n\x98", 7) << QStringList{"\u0001\u0402\u044F", ""};
+
+    // The encoding is the whole file's, however far into it the letters lie.
+    QTest::newRow("UTF-8 letter across byte 4096") << QByteArray(4095, 'x') + "Ж;1\n"
+                                                   << QStringList{QString(4095, u'x') + "Ж"};
+    QStringList letters = linesWithLettersAcrossPieces();
+    const QByteArray lettersText = letters.join(u'\n').toUtf8();
+    for (QString& line : letters)
+        line = Catalogue::nameOf(line);
+    QTest::newRow("UTF-8 letters across every 4 KB boundary") << lettersText << letters;
+    QTest::newRow("Windows-1251 letters only after 4 KB of ASCII")
+        << QByteArray(4096, 'x') + ";1\r\n\xC2\xE5\xE3\xE0;118\r\n"
+        << QStringList{QString(4096, u'x'), "Вега"};
+    QTest::newRow("Windows-1251 letters only after 512 KB of ASCII")
+        << QByteArray(512 * 1024, 'x') + ";1\n\xB8\xE6;95"
+        << QStringList{QString(512 * 1024, u'x'), "ёж"};
+    QTest::newRow("a NUL after 512 KB ends the text")
+        << QByteArray(512 * 1024, 'x') + QByteArray(";1\n\0\xC2;2\n", 8)
+        << QStringList{QString(512 * 1024, u'x')};
 }
 
 void TestCatalogue::bytes()
@@ -154,6 +216,32 @@ void TestCatalogue::loadsRealFiles()
     QVERIFY(loaded);
     QCOMPARE(linesOf(*loaded), (QStringList{"A;100", "", "B;95"}));
     QCOMPARE(namesOf(*loaded), (QStringList{"A", "", "B"}));
+}
+
+void TestCatalogue::fileChangedOnDisk()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath("speakers.db");
+    veltrane::testing::writeFile(path, "A;100\nB;95\n");
+    const auto opened = Catalogue::load(path);
+    QVERIFY(opened);
+
+    QSaveFile savedAnew(path);
+    QVERIFY(savedAnew.open(QIODevice::WriteOnly));
+    savedAnew.write("C;90\n");
+    QVERIFY(savedAnew.commit());
+    QCOMPARE(linesOf(*opened), (QStringList{"A;100", "B;95"}));
+    QCOMPARE(opened->ratedSpl(1), 95);
+
+    // Written over where it lies: lines no longer where they were give neither name nor value.
+    const auto reopened = Catalogue::load(path);
+    QVERIFY(reopened);
+    veltrane::testing::writeFile(path, "Cc;90\n");
+    QCOMPARE(linesOf(*reopened), QStringList{""});
+    QVERIFY_THROWS_EXCEPTION(veltrane::CalculationFailure, reopened->ratedSpl(0));
+    veltrane::testing::writeFile(path, "C;9\n\n");
+    QCOMPARE(linesOf(*reopened), QStringList{""});
 }
 
 QTEST_GUILESS_MAIN(TestCatalogue)

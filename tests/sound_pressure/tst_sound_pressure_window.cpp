@@ -339,6 +339,7 @@ void TestSoundPressureWindow::catalogueFillsTheDropDown_data()
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QStringList>("items");
 
+    QTest::newRow("one line") << QByteArray("Вега;118") << QStringList{"Вега"};
     QTest::newRow("CR LF with an empty line")
         << QByteArray("A;100\r\n\r\nB;95\r\n") << QStringList{"A", "", "B"};
     QTest::newRow("bare LF") << QByteArray("A;100\n\nB;95\n") << QStringList{"A", "", "B"};
@@ -362,6 +363,7 @@ void TestSoundPressureWindow::catalogueFillsTheDropDown()
         shown.append(combo->itemText(i));
     QCOMPARE(shown, items);
     QCOMPARE(combo->currentIndex(), 0);
+    QCOMPARE(combo->currentText(), items.first());
 }
 
 void TestSoundPressureWindow::emptyCatalogueSelectsNothingAndFails()
