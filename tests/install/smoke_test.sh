@@ -32,6 +32,7 @@ for command in hubrel ludvar ambisk fanlo nodra; do
         -a -f "/usr/share/icons/hicolor/scalable/apps/veltrane-$command.svg"
 done
 check "the catalogue lies beside the programs" test -f /usr/lib/veltrane/speakers.db
+check "the readme lies beside the programs" cmp packaging/readme.txt /usr/lib/veltrane/readme.txt
 
 # A user's X session with a tray: Xvfb open to local clients, trayer, an unprivileged user.
 home=$(mktemp -d)
