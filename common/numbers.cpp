@@ -6,7 +6,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 #include <string>
 
@@ -188,12 +187,15 @@ struct Digits {
     int exponent = 0; // power of ten of the first digit
 };
 
-// The 18 significant digits the display conversions start from, rounded to nearest.
+// The 18 significant digits the display conversions start from, rounded to nearest. to_chars,
+// unlike printf, ignores the C library's locale, whose decimal point may be several bytes long.
 Digits eighteenDigits(long double magnitude)
 {
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.17Le", magnitude);
-    const std::string text(buffer); // "d.ddddddddddddddddde+XX"
+    const auto end =
+        std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, 17)
+            .ptr;
+    const std::string text(buffer, end); // "d.ddddddddddddddddde+XX"
     const auto e = text.find('e');
     Digits result;
     result.digits = text.substr(0, 1) + text.substr(2, e - 2);

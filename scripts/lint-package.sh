@@ -9,13 +9,16 @@ deb=$(bash scripts/package.sh | tail -n 1)
 run=()
 if [ "$(id -u)" -eq 0 ]; then
     # lintian unpacks and inspects what it is given and warns against doing that as root: an
-    # unprivileged user checks a copy instead.
-    copy=$(mktemp -d)
+    # unprivileged user checks a copy instead, in a folder of its own under /tmp (whatever TMPDIR
+    # says) and from there, for lintian fails in a working folder that user may not enter (the
+    # checkout in root's home or in a private temporary folder).
+    copy=$(mktemp -d -p /tmp)
     trap 'rm -rf "$copy"' EXIT
     chmod 755 "$copy"
     install -m 644 "$deb" "$copy/"
     deb=$copy/$(basename "$deb")
     run=(runuser -u nobody --)
+    cd "$copy"
 fi
 echo "== lintian $(basename "$deb")"
 "${run[@]}" lintian --fail-on error,warning --display-info "$deb"

@@ -1,12 +1,16 @@
 #include "common/arithmetic.h"
 #include "common/numbers.h"
 
+#include "support/c_numeric_locale.h"
+
 #include <QLocale>
 #include <QTest>
 
+#include <clocale>
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <optional>
 
 Q_DECLARE_METATYPE(veltrane::NumberFormat)
 Q_DECLARE_METATYPE(long double)
@@ -43,6 +47,9 @@ private Q_SLOTS:
 
     void groupedTwoDecimalText_data();
     void groupedTwoDecimalText();
+
+    void separatorsOfAnyLength_data();
+    void separatorsOfAnyLength();
 };
 
 void TestNumbers::numberFormatFromLocale()
@@ -331,6 +338,57 @@ void TestNumbers::groupedTwoDecimalText()
     QFETCH(NumberFormat, format);
     QFETCH(QString, text);
     QCOMPARE(veltrane::groupedTwoDecimalText(value, format), text);
+}
+
+void TestNumbers::separatorsOfAnyLength_data()
+{
+    QTest::addColumn<NumberFormat>("format");
+    QTest::addColumn<bool>("cLibraryInPashto");
+
+    const struct {
+        const char* name;
+        NumberFormat format;
+    } formats[] = {
+        {"point, 1 byte", english},
+        {"comma, 1 byte", russian},
+        {"U+066B, 2 bytes", {QStringLiteral("\u066B"), QStringLiteral("\u066C")}},
+        {"U+2396, 3 bytes", {QStringLiteral("\u2396"), QStringLiteral("\u202F")}},
+        {"U+10101, 4 bytes", {QStringLiteral("\U00010101"), QStringLiteral("\U00010100")}},
+    };
+    // The C library's own numbers in Pashto put a two-byte decimal point into whatever printf
+    // writes; the texts must not show it.
+    for (const bool pashto : {false, true})
+        for (const auto& [name, format] : formats)
+            QTest::addRow("%s%s", name, pashto ? ", C library in ps_AF" : "") << format << pashto;
+}
+
+void TestNumbers::separatorsOfAnyLength()
+{
+    QFETCH(NumberFormat, format);
+    QFETCH(bool, cLibraryInPashto);
+    std::optional<CNumericLocaleScope> cNumbers;
+    if (cLibraryInPashto) {
+        cNumbers.emplace("ps_AF.UTF-8");
+        if (!cNumbers->isSet())
+            QSKIP(cNumericLocaleMissing);
+        QCOMPARE(QByteArray(std::localeconv()->decimal_point), QByteArray("\u066B"));
+    }
+    const QString& d = format.decimal;
+    const QString& g = format.group;
+
+    QCOMPARE(veltrane::generalNumberText(2.72L, format), "2" + d + "72");
+    QCOMPARE(veltrane::generalNumberText(-1.5E-7L, format), "-1" + d + "5E-7");
+    QCOMPARE(veltrane::groupedTwoDecimalText(1234567.891L, format),
+             "1" + g + "234" + g + "567" + d + "89");
+    // What is shown reads back, as ambisk reads its spacing.
+    for (const long double value : {2.72L, -1.5E-7L, 2.94L}) {
+        const auto parsed =
+            parseRegionalDecimal(veltrane::generalNumberText(value, format), format);
+        QVERIFY(parsed && *parsed == value);
+    }
+    QVERIFY(parseRegionalDecimal(veltrane::groupedTwoDecimalText(2.1L * 1.4L, format), format) ==
+            2.94L);
+    QVERIFY(!parseRegionalDecimal("2" + d + d + "5", format));
 }
 
 } // namespace veltrane::testing

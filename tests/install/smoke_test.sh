@@ -32,6 +32,7 @@ for command in hubrel ludvar ambisk fanlo nodra; do
         -a -f "/usr/share/icons/hicolor/scalable/apps/veltrane-$command.svg"
 done
 check "the catalogue lies beside the programs" test -f /usr/lib/veltrane/speakers.db
+check "the readme lies beside the programs" cmp packaging/readme.txt /usr/lib/veltrane/readme.txt
 
 # A user's X session with a tray: Xvfb open to local clients, trayer, an unprivileged user.
 home=$(mktemp -d)
@@ -122,7 +123,8 @@ fi
 if window=$(xwin wait hubrel Veltrane 10); then
     pass "hubrel shows its window"
     click_in "$window" 100 128 # the second "Запустить": ludvar
-    if ludvar=$(xwin wait "${class[ludvar]}" "${title[ludvar]}" 20); then
+    # Started by its file's full path, ludvar's WM_CLASS instance is the file's name.
+    if ludvar=$(xwin wait "${veltrane_executable[sound_pressure]}" "${title[ludvar]}" 20); then
         pass "hubrel starts ludvar from the installed folder"
         check "ludvar runs from /usr/lib/veltrane" pgrep -u nobody -f -x "/usr/lib/veltrane/${veltrane_executable[sound_pressure]}"
         xwin close "$ludvar"

@@ -3,6 +3,7 @@
 #include "common/link_label.h"
 #include "common/message_boxes.h"
 
+#include "support/c_numeric_locale.h"
 #include "support/expected_texts.h"
 #include "support/language.h"
 #include "support/layout_check.h"
@@ -14,6 +15,8 @@
 #include <QSlider>
 #include <QTest>
 #include <QToolButton>
+
+#include <optional>
 
 namespace veltrane::testing {
 
@@ -50,7 +53,8 @@ private Q_SLOTS:
     void switchingTheView();
     void helpLinks_data();
     void helpLinks();
-    void pointSeparatorSystem();
+    void regionalSeparators_data();
+    void regionalSeparators();
 };
 
 void TestSurroundWindow::init()
@@ -268,14 +272,36 @@ void TestSurroundWindow::helpLinks()
     QCOMPARE(boxes[0].lines(), text);
 }
 
-void TestSurroundWindow::pointSeparatorSystem()
+void TestSurroundWindow::regionalSeparators_data()
 {
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QByteArray>("cNumericLocale");
+    QTest::addColumn<QString>("decimal");
+
+    QTest::newRow("point") << QLocale(QLocale::English, QLocale::UnitedStates) << QByteArray()
+                           << ".";
+    // U+066B, two bytes in UTF-8, in the C library's numbers as well as Qt's.
+    QTest::newRow("Pashto, C library too")
+        << QLocale(QLocale::Pashto, QLocale::Afghanistan) << QByteArray("ps_AF.UTF-8") << "\u066B";
+}
+
+void TestSurroundWindow::regionalSeparators()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QByteArray, cNumericLocale);
+    QFETCH(QString, decimal);
+    std::optional<CNumericLocaleScope> cNumbers;
+    if (!cNumericLocale.isEmpty()) {
+        cNumbers.emplace(cNumericLocale.constData());
+        if (!cNumbers->isSet())
+            QSKIP(cNumericLocaleMissing);
+    }
+    QLocale::setDefault(locale);
     Ambisk ambisk;
-    QCOMPARE(ambisk.get<QLineEdit>("distanceEdit")->text(), "2.1");
-    QCOMPARE(ambisk.get<QLineEdit>("widthEdit")->text(), "8.2");
+    QCOMPARE(ambisk.get<QLineEdit>("distanceEdit")->text(), "2" + decimal + "1");
+    QCOMPARE(ambisk.get<QLineEdit>("widthEdit")->text(), "8" + decimal + "2");
     QVERIFY(ambisk.click("calculateButton").isEmpty());
-    QCOMPARE(ambisk.results(), (QStringList{"2.94", "3", "4.20"}));
+    QCOMPARE(ambisk.results(), (QStringList{"2" + decimal + "94", "3", "4" + decimal + "20"}));
 }
 
 } // namespace veltrane::testing

@@ -24,6 +24,7 @@ private Q_SLOTS:
     void cleanup();
 
     void exportFailsPartWay();
+    void exportOverAFileInAReadOnlyFolder();
     void settingsOnAFullDisk();
 
 private:
@@ -72,6 +73,27 @@ void TestFullDisk::exportFailsPartWay()
     QCOMPARE(readFile(path), QByteArray("the old list\r\n"));
     QCOMPARE(filesIn(disk_), (QStringList{"filler", "filters.txt"})); // no half-written file
     QCOMPARE(list.records().size(), 400);
+}
+
+// No new file can be made beside it, so the file itself is written: a full disk must still leave
+// it whole.
+void TestFullDisk::exportOverAFileInAReadOnlyFolder()
+{
+    const QString locked = disk_ + "/locked";
+    QVERIFY(QDir().mkpath(locked));
+    const QString path = locked + "/filters.txt";
+    writeFile(path, "the old list\r\n");
+    makeReadOnly(locked);
+    filter_q::ResultList list;
+    for (int i = 0; i < 400; ++i) // about 40 KiB: more than the one page left
+        list.add(1000, 2.72L, {QStringLiteral(","), QString()});
+    fill(4096);
+
+    QString error;
+    QVERIFY(!list.save(path, &error));
+    QVERIFY2(error.contains("space"), qPrintable(error));
+    QCOMPARE(readFile(path), QByteArray("the old list\r\n"));
+    QCOMPARE(filesIn(locked), QStringList{"filters.txt"});
 }
 
 void TestFullDisk::settingsOnAFullDisk()

@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -67,6 +68,8 @@ private Q_SLOTS:
 
     void readOnlyExportFileIsNotReplaced();
     void exportIntoAFolderThatCannotBeWritten();
+    void exportOverAFileInAReadOnlyFolder_data();
+    void exportOverAFileInAReadOnlyFolder();
     void readOnlySettingsAreReportedAtClose();
     void unwritableProgramFolderKeepsSettingsInTheUsersFolder();
     void settingsBesideAReadOnlyInstallAreTheStartingSettings();
@@ -120,6 +123,51 @@ void TestUnprivilegedWrites::exportIntoAFolderThatCannotBeWritten()
     QCOMPARE(boxes.size(), 1);
     QVERIFY(boxes[0].text.startsWith("Cannot create file \"" + locked + "/filters.txt\". "));
     QVERIFY(QDir(locked).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    QCOMPARE(form->resultList().records().size(), 1);
+}
+
+void TestUnprivilegedWrites::exportOverAFileInAReadOnlyFolder_data()
+{
+    QTest::addColumn<QByteArray>("old");
+    QTest::addColumn<bool>("fileReadOnly");
+
+    QTest::newRow("shorter file grows") << QByteArray("kept\r\n") << false;
+    QTest::newRow("longer file loses its tail") << QByteArray(4000, 'o') << false;
+    QTest::newRow("read-only file is kept") << QByteArray("kept\r\n") << true;
+}
+
+// No new file can be made in the folder, so a file there is written itself where it may be.
+void TestUnprivilegedWrites::exportOverAFileInAReadOnlyFolder()
+{
+    QFETCH(QByteArray, old);
+    QFETCH(bool, fileReadOnly);
+    QTemporaryDir programs;
+    writeFile(programs.filePath("config.ini"), "[config]\nOpenFile=0\n");
+    const QString locked = programs.filePath("locked");
+    QVERIFY(QDir().mkdir(locked));
+    const QString path = locked + "/filters.txt";
+    writeFile(path, old);
+    if (fileReadOnly)
+        makeReadOnly(path);
+    makeReadOnly(locked);
+    // Writable again at the end, so that the temporary folder can be removed.
+    const auto unlock = qScopeGuard([&] {
+        QFile::setPermissions(locked, QFile::WriteOwner | QFile::ReadOwner | QFile::ExeOwner);
+    });
+    auto form = nodraWithARecord(programs.path());
+
+    const auto boxes = saveListAs(form.get(), path);
+    if (fileReadOnly) {
+        QCOMPARE(boxes.size(), 1);
+        QVERIFY2(boxes[0].text.startsWith("Cannot create file \"" + path + "\". ") &&
+                     boxes[0].text.contains("ermission"),
+                 qPrintable(boxes[0].text));
+        QCOMPARE(readFile(path), old);
+    } else {
+        QCOMPARE(boxes.size(), 0);
+        QCOMPARE(readFile(path), form->resultList().fileContents());
+    }
+    QCOMPARE(filesIn(locked), QStringList{"filters.txt"});
     QCOMPARE(form->resultList().records().size(), 1);
 }
 
