@@ -57,8 +57,10 @@ long long decimalMagnitude(const std::string& mantissa, long long exponent)
     const auto first = mantissa.find_first_not_of("0.");
     if (first == std::string::npos)
         return std::numeric_limits<long long>::min();
-    const long long integerEnd = point == std::string::npos ? mantissa.size() : point;
-    const long long position = static_cast<long long>(first);
+    // A number text is far shorter than the long long range.
+    const auto integerEnd =
+        static_cast<long long>(point == std::string::npos ? mantissa.size() : point);
+    const auto position = static_cast<long long>(first);
     return (position < integerEnd ? integerEnd - position - 1 : integerEnd - position) + exponent;
 }
 

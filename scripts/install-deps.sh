@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
     g++ cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-l10n-tools libgl-dev
-    libjpeg62-turbo-dev
+    libjpeg62-turbo-dev libxcb1-dev
     fonts-liberation2 fonts-dejavu-core
     qt6-translations-l10n qt6-wayland
     "$@"

@@ -16,7 +16,7 @@ folders='common|sound_pressure|surround|dispersion|filter_q|launcher|tests|bench
 run-clang-tidy-14 -p build -quiet -j "$(nproc)" "^$PWD/($folders)/[^ ]*\\.cpp\$" >build/clang-tidy.log 2>&1 ||
     status=$?
 if [ "${status:-0}" -ne 0 ] || grep -q -E '(warning|error):' build/clang-tidy.log; then
-    grep -E -A4 '(warning|error):' build/clang-tidy.log | head -n 200
+    sed -E 's/\x1b\[[0-9;]*m//g' build/clang-tidy.log | grep -E -A4 '(warning|error):' | head -n 200
     echo "clang-tidy: findings above (all of them in build/clang-tidy.log)"
     exit 1
 fi

@@ -17,7 +17,7 @@ namespace {
 
 // The file is read in pieces of this size, so that opening a long one needs no memory of its
 // length.
-constexpr qint64 pieceSize = 64 * 1024;
+constexpr qint64 pieceSize = qint64{64} * 1024;
 
 const QByteArrayView byteOrderMark("\xEF\xBB\xBF");
 

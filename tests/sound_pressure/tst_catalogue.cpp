@@ -177,11 +177,11 @@ void TestCatalogue::bytes_data()
         << QByteArray(4096, 'x') + ";1\r\n\xC2\xE5\xE3\xE0;118\r\n"
         << QStringList{QString(4096, u'x'), "Вега"};
     QTest::newRow("Windows-1251 letters only after 512 KB of ASCII")
-        << QByteArray(512 * 1024, 'x') + ";1\n\xB8\xE6;95"
-        << QStringList{QString(512 * 1024, u'x'), "ёж"};
+        << QByteArray(qsizetype{512} * 1024, 'x') + ";1\n\xB8\xE6;95"
+        << QStringList{QString(qsizetype{512} * 1024, u'x'), "ёж"};
     QTest::newRow("a NUL after 512 KB ends the text")
-        << QByteArray(512 * 1024, 'x') + QByteArray(";1\n\0\xC2;2\n", 8)
-        << QStringList{QString(512 * 1024, u'x')};
+        << QByteArray(qsizetype{512} * 1024, 'x') + QByteArray(";1\n\0\xC2;2\n", 8)
+        << QStringList{QString(qsizetype{512} * 1024, u'x')};
 }
 
 void TestCatalogue::bytes()

@@ -60,7 +60,7 @@ private:
 QByteArray catalogueOfLines(int count)
 {
     QByteArray bytes;
-    bytes.reserve(count * 16);
+    bytes.reserve(qsizetype{count} * 16);
     for (int i = 0; i < count; ++i)
         bytes +=
             "Колонка " + QByteArray::number(i) + ";" + QByteArray::number(80 + i % 40) + "\r\n";
@@ -412,16 +412,16 @@ void TestSoundPressureWindow::bigAndBrokenCataloguesLoad_data()
     QTest::addColumn<int>("pick");
     QTest::addColumn<QString>("result"); // at 1 m; empty: the error box
 
-    QByteArray binary(64 * 1024, Qt::Uninitialized);
+    QByteArray binary(qsizetype{64} * 1024, Qt::Uninitialized);
     QRandomGenerator random(20261214);
     for (char& byte : binary)
         byte = char(random.bounded(1, 256)); // no NUL, so the whole file is read
     QTest::newRow("random binary bytes")
         << binary << sound_pressure::Catalogue::fromBytes(binary).size() << 0 << "";
 
-    QByteArray longLine = "Длинная;" + QByteArray(1024 * 1024, '7');
+    QByteArray longLine = "Длинная;" + QByteArray(qsizetype{1024} * 1024, '7');
     QTest::newRow("a 1 MB line") << longLine << 1 << 0 << "";
-    QByteArray longName = QByteArray(1024 * 1024, 'x') + ";101";
+    QByteArray longName = QByteArray(qsizetype{1024} * 1024, 'x') + ";101";
     QTest::newRow("a 1 MB name") << longName << 1 << 0 << "101 дБ";
     QTest::newRow("100,000 lines") << catalogueOfLines(100000) << 100000 << 99999 << "119 дБ";
     QTest::newRow("UTF-8 byte-order mark")
