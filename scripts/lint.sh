@@ -1,15 +1,29 @@
 #!/usr/bin/env bash
 # The checks beyond the compiler: clang-tidy over every C++ source of ours (.clang-tidy names the
-# checks) with the compile commands of build/, and shellcheck over every shell script. Builds
-# first: clang-tidy reads the headers the build generates. Any finding fails.
+# checks) with the compile commands of build/, shellcheck over every shell script, and the
+# AppStream validator over the software centres' metainfo. Builds first: clang-tidy reads the
+# headers the build generates. Any finding fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/install-deps.sh clang-tidy shellcheck
+bash scripts/install-deps.sh clang-tidy shellcheck appstream
 bash scripts/build.sh >/dev/null
 
 mapfile -t scripts < <(find scripts tests pictures -name '*.sh' | sort)
 shellcheck -x "${scripts[@]}" .ci/run
 echo "shellcheck: ${#scripts[@]} scripts and .ci/run, no finding"
+
+# The one note the validator is left to make: the project's domain, veltrane.example, lies under
+# a top-level domain reserved for examples, which it does not know.
+metainfo=packaging/example.veltrane.veltrane.metainfo.xml
+report=$(appstreamcli validate --no-net --pedantic "$metainfo" 2>&1) || {
+    echo "$report"
+    exit 1
+}
+if grep -E '^[EWIP]: ' <<<"$report" | grep -v -q ' cid-maybe-not-rdns example\.veltrane\.veltrane$'; then
+    echo "$report"
+    exit 1
+fi
+echo "appstream: $metainfo valid"
 
 # Our sources as the build compiles them; not the files Qt's tools generate.
 folders='common|sound_pressure|surround|dispersion|filter_q|launcher|tests|bench|fuzz'

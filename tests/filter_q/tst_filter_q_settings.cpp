@@ -15,9 +15,31 @@ private Q_SLOTS:
     void reads_data();
     void reads();
     void writesTheFourKeys();
+    void startingSettingsAreTheDefaults();
     void onScreen_data();
     void onScreen();
 };
+
+void TestFilterQSettings::startingSettingsAreTheDefaults()
+{
+    // The file laid beside nodra for a first start holds what it writes by default, but for the
+    // window's place, which is left to the screen.
+    const veltrane::IniFile starting = veltrane::IniFile::load(QStringLiteral(STARTING_SETTINGS));
+    const QSize screen(1366, 768);
+    const FilterQSettings read = FilterQSettings::read(starting, screen);
+    const FilterQSettings defaults;
+    QCOMPARE(read.openFile, defaults.openFile);
+    QCOMPARE(read.stayOnTop, defaults.stayOnTop);
+    QCOMPARE(read.position, FilterQSettings::defaultPosition(screen));
+    QVERIFY(starting.value(QStringLiteral("config"), QStringLiteral("OpenFile")));
+    QVERIFY(starting.value(QStringLiteral("config"), QStringLiteral("StayOnTop")));
+    QVERIFY(!starting.value(QStringLiteral("form"), QStringLiteral("PositionX")));
+
+    // Written back unchanged, the two options keep their lines and the place is added after.
+    veltrane::IniFile written = starting;
+    read.write(written);
+    QVERIFY(written.contents().startsWith(starting.contents()));
+}
 
 void TestFilterQSettings::defaultPosition_data()
 {

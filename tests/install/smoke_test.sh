@@ -56,7 +56,6 @@ trap cleanup EXIT
 as_user() { runuser -u nobody -- env -u DBUS_SESSION_BUS_ADDRESS -u LC_ALL HOME="$home" \
     XDG_CONFIG_HOME="$home/.config" DISPLAY="$DISPLAY" LANG=ru_RU.UTF-8 LANGUAGE=ru "$@" 2>>"$log"; }
 xwin() { "$here/xwin.py" "$@"; }
-press_return_on() { xdotool windowfocus --sync "$1" key Return; }
 click_in() { # window, x, y
     read -r wx wy _ _ < <(xwin geometry "$1")
     xdotool mousemove $((wx + $2)) $((wy + $3)) click 1
@@ -85,26 +84,28 @@ for program in ludvar ambisk fanlo; do
     fi
 done
 
-# nodra: the first start reports the missing settings, the settings go to the user's folder and
-# the next start finds them.
+# nodra: a new user's first start reads the installed starting settings and asks nothing; the
+# settings go to the user's folder and the next start finds them.
 config=$home/.config/Veltrane
+check "the starting settings lie beside the programs" \
+    test -f /usr/lib/veltrane/config.ini -a -f /usr/lib/veltrane/global.ini
 as_user /usr/bin/nodra &
 pid=$!
-if box=$(xwin wait "${class[nodra]}" "$nodra_box" 20); then
-    pass "nodra's first start reports the missing settings"
-    press_return_on "$box"
-    window=$(xwin wait "${class[nodra]}" "${title[nodra]}" 10)
+if window=$(xwin wait "${class[nodra]}" "${title[nodra]}" 20); then
+    pass "nodra shows its window"
+    check "nodra's first start shows no settings box" xwin absent "${class[nodra]}" "$nodra_box" 3
     click_in "$window" 14 270 # clear "Окно программы поверх всех окон"
     sleep 0.5
     window=$(xwin wait "${class[nodra]}" "${title[nodra]}" 10) # a new window without the flag
     xwin close "$window"
     check "nodra ends when its window closes" ended "$pid"
 else
-    fail "nodra's first start reports the missing settings"
+    fail "nodra shows its window"
     kill "$pid" 2>/dev/null || true
 fi
 check "nodra kept its settings in the user's folder" grep -q '^StayOnTop=0' "$config/config.ini"
-check "nodra wrote nothing into the installed folder" test ! -e /usr/lib/veltrane/config.ini
+check "nodra left the installed settings as they were" \
+    cmp /usr/lib/veltrane/config.ini filter_q/config.ini
 as_user /usr/bin/nodra &
 pid=$!
 check "nodra's second start finds its settings" xwin absent "${class[nodra]}" "$nodra_box" 3
@@ -117,10 +118,8 @@ check "nodra's settings survived the restart" grep -q '^StayOnTop=0' "$config/co
 # hubrel, started from bin: its link starts the installed ludvar; its settings survive a restart.
 as_user /usr/bin/hubrel &
 pid=$!
-if box=$(xwin wait hubrel Error 20); then
-    press_return_on "$box"
-fi
-if window=$(xwin wait hubrel Veltrane 10); then
+if window=$(xwin wait hubrel Veltrane 20); then
+    check "hubrel's first start shows no settings box" xwin absent hubrel Error 3
     pass "hubrel shows its window"
     click_in "$window" 100 128 # the second "Запустить": ludvar
     # Started by its file's full path, ludvar's WM_CLASS instance is the file's name.

@@ -50,6 +50,7 @@ private Q_SLOTS:
     void reads_data();
     void reads();
     void writes();
+    void startingSettingsAreWhatTheLauncherWrites();
 
     void autostartEntry_data();
     void autostartEntry();
@@ -125,6 +126,17 @@ void TestLauncherSettings::writes()
     QFile file(dir.filePath("global.ini"));
     QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
     QCOMPARE(file.readAll(), QByteArray("[tray]\nStartHidden=1\nStartWithWindows=0\n"));
+}
+
+void TestLauncherSettings::startingSettingsAreWhatTheLauncherWrites()
+{
+    // The file laid beside hubrel for a first start: its defaults, byte for byte as it writes
+    // them.
+    QFile starting(QStringLiteral(STARTING_SETTINGS));
+    QVERIFY(starting.open(QIODevice::ReadOnly));
+    veltrane::IniFile written;
+    LauncherSettings{}.write(written);
+    QCOMPARE(starting.readAll(), written.contents());
 }
 
 void TestLauncherSettings::autostartEntry_data()
