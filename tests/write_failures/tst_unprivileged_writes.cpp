@@ -190,6 +190,11 @@ void TestUnprivilegedWrites::unwritableProgramFolderKeepsSettingsInTheUsersFolde
 {
     QTemporaryDir programs;
     makeReadOnly(programs.path());
+    // Writable again at the end, so that the temporary folder can be removed.
+    const auto unlock = qScopeGuard([&] {
+        QFile::setPermissions(programs.path(),
+                              QFile::WriteOwner | QFile::ReadOwner | QFile::ExeOwner);
+    });
     {
         std::optional<MessageBoxCatcher> startup(std::in_place);
         filter_q::FilterQWindow nodra(programs.path());
@@ -232,6 +237,11 @@ void TestUnprivilegedWrites::settingsBesideAReadOnlyInstallAreTheStartingSetting
     makeReadOnly(programs.filePath("config.ini"));
     makeReadOnly(programs.filePath("global.ini"));
     makeReadOnly(programs.path());
+    // Writable again at the end, so that the temporary folder can be removed.
+    const auto unlock = qScopeGuard([&] {
+        QFile::setPermissions(programs.path(),
+                              QFile::WriteOwner | QFile::ReadOwner | QFile::ExeOwner);
+    });
 
     // The first start reads the administrator's files; the user changes one option of each
     // program, and the second start must read the user's own copies, not the administrator's.
