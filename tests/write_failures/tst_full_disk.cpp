@@ -47,6 +47,19 @@ void TestFullDisk::cleanup()
     QFile::remove(disk_ + "/filler");
 }
 
+namespace {
+
+// A result list of about 40 KiB: more than the one page a filled disk has left.
+filter_q::ResultList aboutFortyKiB()
+{
+    filter_q::ResultList list;
+    for (int i = 0; i < 400; ++i)
+        list.add(1000, 2.72L, {QStringLiteral(","), QString()});
+    return list;
+}
+
+} // namespace
+
 void TestFullDisk::fill(qint64 leave)
 {
     QFile filler(disk_ + "/filler");
@@ -62,9 +75,7 @@ void TestFullDisk::exportFailsPartWay()
 {
     const QString path = disk_ + "/filters.txt";
     writeFile(path, "the old list\r\n");
-    filter_q::ResultList list;
-    for (int i = 0; i < 400; ++i) // about 40 KiB: more than the one page left
-        list.add(1000, 2.72L, {QStringLiteral(","), QString()});
+    filter_q::ResultList list = aboutFortyKiB();
     fill(4096);
 
     QString error;
@@ -84,9 +95,7 @@ void TestFullDisk::exportOverAFileInAReadOnlyFolder()
     const QString path = locked + "/filters.txt";
     writeFile(path, "the old list\r\n");
     makeReadOnly(locked);
-    filter_q::ResultList list;
-    for (int i = 0; i < 400; ++i) // about 40 KiB: more than the one page left
-        list.add(1000, 2.72L, {QStringLiteral(","), QString()});
+    filter_q::ResultList list = aboutFortyKiB();
     fill(4096);
 
     QString error;
