@@ -20,10 +20,8 @@ LinkLabel::LinkLabel(QWidget* parent)
     linkFont.setBold(true);
     linkFont.setUnderline(true);
     setFont(linkFont);
-
-    QPalette linkPalette;
-    linkPalette.setColor(QPalette::WindowText, Qt::blue);
-    setPalette(linkPalette);
+    // The scheme's blue, from the window's palette.
+    setForegroundRole(QPalette::Link);
 }
 
 void LinkLabel::setUnderlined(bool underlined)

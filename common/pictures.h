@@ -1,8 +1,14 @@
 #pragma once
 
+#include "colour_scheme.h"
+
 #include <QIcon>
 #include <QPixmap>
 #include <QString>
+
+class QAbstractButton;
+class QLabel;
+class QWidget;
 
 namespace veltrane {
 
@@ -11,21 +17,35 @@ namespace veltrane {
 // which also marks such a file's pixmap with a ratio of 2 when it is read); else `path` itself.
 QString pictureFileFor(const QString& path, qreal devicePixelRatio);
 
-// The pictures of a program, in the folder it has compiled in, ":/pictures/<role>".
+// The pictures of a program, in the folder it has compiled in, ":/pictures/<role>". A picture
+// drawn for the dark scheme lies in its "dark" subfolder under the same name; one that has no
+// such rendering (the program's icons) is shown in both schemes.
 class PictureFolder {
 public:
     explicit PictureFolder(const QString& folder);
 
-    // The picture NAME.jpg or NAME.png in the rendering that fits `devicePixelRatio`, marked with
-    // the ratio it was drawn for, so that it shows at the size of the 1× rendering either way.
-    QPixmap pixmap(const QString& name, qreal devicePixelRatio) const;
+    // The picture NAME.jpg or NAME.png for `scheme` in the rendering that fits
+    // `devicePixelRatio`, marked with the ratio it was drawn for, so that it shows at the size of
+    // the 1× rendering either way.
+    QPixmap pixmap(const QString& name, qreal devicePixelRatio, ColourScheme scheme) const;
 
     // An icon made from the file takes in its rendering at twice the size by itself, where a
     // screen needs it.
-    QIcon icon(const QString& name) const;
+    QIcon icon(const QString& name, ColourScheme scheme) const;
+
+    // Shows the picture in the label, or as the button's icon, in the desktop's scheme, and again
+    // in the other scheme's rendering when showPicturesAgain() is called after a change.
+    void show(QLabel* label, const QString& name) const;
+    void show(QAbstractButton* button, const QString& name) const;
 
 private:
+    QString file(const QString& name, ColourScheme scheme) const;
+
     QString prefix_;
 };
+
+// Shows every picture given with PictureFolder::show() inside `window` in the rendering of the
+// desktop's scheme now.
+void showPicturesAgain(QWidget* window);
 
 } // namespace veltrane

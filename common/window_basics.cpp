@@ -1,6 +1,7 @@
 #include "window_basics.h"
 
 #include "accessibility.h"
+#include "colour_scheme.h"
 #include "pictures.h"
 
 #include <QAbstractItemView>
@@ -74,6 +75,42 @@ public:
     }
 };
 
+// Marks the labels that show results, whose red is the scheme's.
+constexpr char resultProperty[] = "veltraneResult";
+
+void colourResult(QLabel* label, ColourScheme scheme)
+{
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, resultColour(scheme));
+    label->setPalette(palette);
+}
+
+void applyDesktopScheme(QWidget* window)
+{
+    const ColourScheme scheme = desktopScheme();
+    window->setPalette(windowPalette(scheme));
+    for (QLabel* label : window->findChildren<QLabel*>()) {
+        if (label->property(resultProperty).toBool())
+            colourResult(label, scheme);
+    }
+    showPicturesAgain(window);
+}
+
+// Draws the window in the desktop's scheme again when the desktop changes its palette. The
+// window's own palette stays as it is set, whatever the desktop's: message boxes and file
+// dialogs, windows of their own, keep the desktop's look.
+class FollowDesktopScheme final : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::ApplicationPaletteChange)
+            applyDesktopScheme(static_cast<QWidget*>(watched));
+        return false;
+    }
+};
+
 } // namespace
 
 void setUpWindow(QWidget* window, QSize clientSize, const PictureFolder& pictures)
@@ -84,11 +121,11 @@ void setUpWindow(QWidget* window, QSize clientSize, const PictureFolder& picture
                            Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowCloseButtonHint);
     window->setFixedSize(clientSize);
-    window->setWindowIcon(pictures.icon(QStringLiteral("icon.png")));
+    // The icon stands on the desktop's panel and task switcher: one look for both schemes.
+    window->setWindowIcon(pictures.icon(QStringLiteral("icon.png"), ColourScheme::Light));
 
-    QPalette palette = window->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    window->setPalette(palette);
+    applyDesktopScheme(window);
+    window->installEventFilter(new FollowDesktopScheme(window));
     window->setAutoFillBackground(true);
 
     // "MS Sans Serif" where it exists; elsewhere a narrow Arial-metric face keeps every text
@@ -125,9 +162,8 @@ void showRowsWhenDropped(QComboBox* comboBox)
 
 void makeResultLabel(QLabel* label)
 {
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, Qt::red);
-    label->setPalette(palette);
+    label->setProperty(resultProperty, true);
+    colourResult(label, desktopScheme());
 }
 
 void setAutoSizedText(QLabel* label, const QString& text)

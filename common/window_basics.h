@@ -12,7 +12,8 @@ namespace veltrane {
 
 class PictureFolder;
 
-// The look every main window shares: white, a fixed client size, a frame without minimise or
+// The look every main window shares: the palette of the desktop's colour scheme, light or dark,
+// followed when the desktop changes it, a fixed client size, a frame without minimise or
 // maximise box, the bold 13-pixel dialog font the fixed-width labels are laid out for, and the
 // program's icon, "icon.png" among its pictures.
 void setUpWindow(QWidget* window, QSize clientSize, const PictureFolder& pictures);
@@ -25,7 +26,7 @@ void centreOnScreen(QWidget* window);
 // default style would open it as a menu of every entry down to the screen's edge.
 void showRowsWhenDropped(QComboBox* comboBox);
 
-// Paints a label's text red: the results of the calculators.
+// Paints a label's text in the scheme's red: the results of the calculators.
 void makeResultLabel(QLabel* label);
 
 // Sets a label's text and fits its width to it, keeping its left edge and height, so that a

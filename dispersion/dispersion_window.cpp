@@ -29,7 +29,7 @@ DispersionWindow::DispersionWindow(QWidget* parent)
     ui_->setupUi(this);
     const PictureFolder pictures(QStringLiteral(":/pictures/dispersion"));
     setUpWindow(this, {412, 322}, pictures);
-    ui_->roomPicture->setPixmap(pictures.pixmap(QStringLiteral("room.jpg"), devicePixelRatioF()));
+    pictures.show(ui_->roomPicture, QStringLiteral("room.jpg"));
     makeResultLabel(ui_->angleResultLabel);
     markDecorative(ui_->roomPicture);
     reachableByKeyboard(ui_->calculateButton);

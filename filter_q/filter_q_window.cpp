@@ -132,13 +132,13 @@ FilterQWindow::FilterQWindow(const QString& programDirectory, QWidget* parent)
     ui_->setupUi(this);
     const PictureFolder pictures(QStringLiteral(":/pictures/filter_q"));
     setUpWindow(this, {320, 300}, pictures);
-    ui_->curvePicture->setPixmap(pictures.pixmap(QStringLiteral("curve.png"), devicePixelRatioF()));
+    pictures.show(ui_->curvePicture, QStringLiteral("curve.png"));
     const std::pair<QToolButton*, const char*> buttons[] = {{ui_->calculateButton, "calculate"},
                                                             {ui_->addButton, "add"},
                                                             {ui_->clearButton, "clear"},
                                                             {ui_->saveButton, "save"}};
     for (const auto& [button, picture] : buttons) {
-        button->setIcon(pictures.icon(QLatin1String(picture) + QStringLiteral(".png")));
+        pictures.show(button, QLatin1String(picture) + QStringLiteral(".png"));
         button->installEventFilter(this);
         reachableByKeyboard(button);
     }

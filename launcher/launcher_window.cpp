@@ -79,12 +79,10 @@ LauncherWindow::LauncherWindow(const QString& programDirectory, std::chrono::mil
     ui_->setupUi(this);
     const PictureFolder pictures(QStringLiteral(":/pictures/launcher"));
     setUpWindow(this, {281, 369}, pictures);
-    const qreal ratio = devicePixelRatioF();
-    ui_->filterQPicture->setPixmap(pictures.pixmap(QStringLiteral("filter_q.png"), ratio));
-    ui_->soundPressurePicture->setPixmap(
-        pictures.pixmap(QStringLiteral("sound_pressure.png"), ratio));
-    ui_->dispersionPicture->setPixmap(pictures.pixmap(QStringLiteral("dispersion.png"), ratio));
-    ui_->surroundPicture->setPixmap(pictures.pixmap(QStringLiteral("surround.png"), ratio));
+    pictures.show(ui_->filterQPicture, QStringLiteral("filter_q.png"));
+    pictures.show(ui_->soundPressurePicture, QStringLiteral("sound_pressure.png"));
+    pictures.show(ui_->dispersionPicture, QStringLiteral("dispersion.png"));
+    pictures.show(ui_->surroundPicture, QStringLiteral("surround.png"));
     for (QLabel* decoration : {ui_->filterQPicture, ui_->soundPressurePicture,
                                ui_->dispersionPicture, ui_->surroundPicture})
         markDecorative(decoration);
@@ -118,8 +116,8 @@ LauncherWindow::LauncherWindow(const QString& programDirectory, std::chrono::mil
         {"settingsAction", QT_TR_NOOP("Настройки"), "settings.png", &LauncherWindow::showWindow},
         {"exitAction", QT_TR_NOOP("Выход"), "exit.png", &LauncherWindow::exitProgram}};
     for (const auto& command : commands) {
-        QAction* item =
-            trayMenu_->addAction(pictures.icon(QLatin1String(command.icon)), tr(command.text));
+        QAction* item = trayMenu_->addAction(
+            pictures.icon(QLatin1String(command.icon), desktopScheme()), tr(command.text));
         item->setObjectName(QLatin1String(command.name));
         connect(item, &QAction::triggered, this, command.handler);
     }
@@ -144,9 +142,9 @@ void LauncherWindow::writeSettings()
 
 void LauncherWindow::createTrayIcon()
 {
-    trayIcon_ = new QSystemTrayIcon(
-        PictureFolder(QStringLiteral(":/pictures/launcher")).icon(QStringLiteral("tray.png")),
-        this);
+    trayIcon_ = new QSystemTrayIcon(PictureFolder(QStringLiteral(":/pictures/launcher"))
+                                        .icon(QStringLiteral("tray.png"), ColourScheme::Light),
+                                    this);
     trayIcon_->setContextMenu(trayMenu_);
     connect(trayIcon_, &QSystemTrayIcon::activated, this,
             [this](QSystemTrayIcon::ActivationReason reason) {

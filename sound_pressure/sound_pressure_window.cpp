@@ -62,7 +62,7 @@ SoundPressureWindow::SoundPressureWindow(const QString& programDirectory, QWidge
     ui_->setupUi(this);
     const PictureFolder pictures(QStringLiteral(":/pictures/sound_pressure"));
     setUpWindow(this, {282, 386}, pictures);
-    ui_->roomPicture->setPixmap(pictures.pixmap(QStringLiteral("room.jpg"), devicePixelRatioF()));
+    pictures.show(ui_->roomPicture, QStringLiteral("room.jpg"));
 
     catalogue_ = new CatalogueModel(ui_->catalogueCombo);
     ui_->catalogueCombo->setModel(catalogue_);

@@ -39,11 +39,10 @@ SurroundWindow::SurroundWindow(QWidget* parent)
     ui_->setupUi(this);
     const PictureFolder pictures(QStringLiteral(":/pictures/surround"));
     setUpWindow(this, {538, 385}, pictures);
-    ui_->wallPicture->setPixmap(pictures.pixmap(QStringLiteral("wall.jpg"), devicePixelRatioF()));
-    ui_->ceilingPicture->setPixmap(
-        pictures.pixmap(QStringLiteral("ceiling.jpg"), devicePixelRatioF()));
-    ui_->switchViewButton->setIcon(pictures.icon(QStringLiteral("switch.png")));
-    ui_->calculateButton->setIcon(pictures.icon(QStringLiteral("calculate.png")));
+    pictures.show(ui_->wallPicture, QStringLiteral("wall.jpg"));
+    pictures.show(ui_->ceilingPicture, QStringLiteral("ceiling.jpg"));
+    pictures.show(ui_->switchViewButton, QStringLiteral("switch.png"));
+    pictures.show(ui_->calculateButton, QStringLiteral("calculate.png"));
     for (QLabel* result :
          {ui_->countResultLabel, ui_->spacingResultLabel, ui_->maximumDistanceResultLabel})
         makeResultLabel(result);

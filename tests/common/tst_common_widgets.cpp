@@ -241,7 +241,7 @@ void TestCommonWidgets::linkLabelLooksAndClicks()
     QCOMPARE(link->font().pixelSize(), 13);
     QVERIFY(link->font().bold());
     QVERIFY(link->font().underline());
-    QCOMPARE(link->palette().color(QPalette::WindowText), QColor(Qt::blue));
+    QCOMPARE(link->palette().color(link->foregroundRole()), QColor(Qt::blue));
     QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
     QCOMPARE(link->focusPolicy(), Qt::TabFocus); // Tab reaches it, a click does not move the focus
 

@@ -188,7 +188,8 @@ void TestPictures::renderingChosenForTheRatio()
     QFETCH(QString, file);
     const QString folder = QStringLiteral(":/pictures/sound_pressure");
     QCOMPARE(pictureFileFor(folder + QStringLiteral("/room.jpg"), ratio), folder + u'/' + file);
-    const QPixmap loaded = PictureFolder(folder).pixmap(QStringLiteral("room.jpg"), ratio);
+    const QPixmap loaded =
+        PictureFolder(folder).pixmap(QStringLiteral("room.jpg"), ratio, ColourScheme::Light);
     QCOMPARE(loaded.devicePixelRatio(), file == QLatin1String("room.jpg") ? 1.0 : 2.0);
     QCOMPARE(loaded.deviceIndependentSize(), QSizeF(270, 139));
 }
@@ -199,7 +200,8 @@ void TestPictures::aPictureWithOneRenderingServesEveryRatio()
     const QString file = dir.filePath(QStringLiteral("room.jpg"));
     QVERIFY(QFile::copy(QStringLiteral(":/pictures/sound_pressure/room.jpg"), file));
     for (const qreal ratio : {1.0, 2.0}) {
-        const QPixmap picture = PictureFolder(dir.path()).pixmap(QStringLiteral("room.jpg"), ratio);
+        const QPixmap picture = PictureFolder(dir.path())
+                                    .pixmap(QStringLiteral("room.jpg"), ratio, ColourScheme::Light);
         QCOMPARE(picture.devicePixelRatio(), 1.0);
         QCOMPARE(picture.size(), QSize(270, 139));
     }

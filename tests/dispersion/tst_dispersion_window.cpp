@@ -76,7 +76,7 @@ void TestDispersionWindow::startState()
         QCOMPARE(panel->palette().color(QPalette::Window), QColor(Qt::white));
     }
     QCOMPARE(fanlo.get<QLabel>("angleResultLabel")->palette().color(QPalette::WindowText),
-             QColor(Qt::red));
+             QColor(0xc80000)); // the red that reads on white
     QCOMPARE(fanlo.get<QPushButton>("calculateButton")->focusPolicy(),
              Qt::TabFocus); // Tab reaches it, a click does not move the focus
 }

@@ -152,7 +152,8 @@ void TestSoundPressureWindow::startState()
     QCOMPARE(ludvar.get<QComboBox>("catalogueCombo")->isEditable(), false);
 
     for (const char* red : {"splCaptionLabel", "splResultLabel"}) {
-        QCOMPARE(ludvar.get<QLabel>(red)->palette().color(QPalette::WindowText), QColor(Qt::red));
+        QCOMPARE(ludvar.get<QLabel>(red)->palette().color(QPalette::WindowText),
+                 QColor(0xc80000)); // the red that reads on white
         QVERIFY(ludvar.get<QLabel>(red)->font().bold());
     }
     QVERIFY(qobject_cast<LinkLabel*>(ludvar.get("whatIsThisLink")));

@@ -109,11 +109,11 @@ void TestSurroundWindow::startState()
     for (const char* result :
          {"countResultLabel", "spacingResultLabel", "maximumDistanceResultLabel"})
         QCOMPARE(ambisk.get<QLabel>(result)->palette().color(QPalette::WindowText),
-                 QColor(Qt::red));
+                 QColor(0xc80000)); // the red that reads on white
     for (const char* help : {"wallWidthHelpLink", "wallDistanceHelpLink", "ceilingWidthHelpLink",
                              "ceilingDistanceHelpLink"}) {
         const auto* link = ambisk.get<LinkLabel>(help);
-        QCOMPARE(link->palette().color(QPalette::WindowText), QColor(Qt::blue));
+        QCOMPARE(link->palette().color(link->foregroundRole()), QColor(Qt::blue));
         QVERIFY(link->font().bold());
         QVERIFY(!link->underlined());
     }

@@ -1,0 +1,27 @@
+#pragma once
+
+// The two colour schemes the windows are drawn in, following the desktop's: light, the classic
+// white dialog, or dark. Each is a whole palette, so that no text takes one scheme's colour over
+// the other's ground.
+
+#include <QColor>
+#include <QPalette>
+
+namespace veltrane {
+
+enum class ColourScheme { Light, Dark };
+
+// A palette whose window colour is darker than its text is a dark scheme's.
+ColourScheme schemeOf(const QPalette& palette);
+
+// The scheme of the desktop: of the palette the platform theme gives the application.
+ColourScheme desktopScheme();
+
+// The whole palette of a window in `scheme`, every text in it at 4.5:1 at least against the
+// ground it is drawn on (WCAG 2.1), the disabled ones included.
+QPalette windowPalette(ColourScheme scheme);
+
+// The red of the calculators' results, at 4.5:1 at least against the window and its fields.
+QColor resultColour(ColourScheme scheme);
+
+} // namespace veltrane

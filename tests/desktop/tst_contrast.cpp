@@ -1,0 +1,136 @@
+// Every text of every window readable in the desktop's colour scheme, light or dark, as measured
+// from the drawn pixels: each at 4.5:1 at least against its ground (WCAG 2.1, 1.4.3), results
+// and links included, and again after the desktop has changed its scheme under an open window.
+
+#include "dispersion_window.h"
+#include "filter_q_window.h"
+#include "launcher_window.h"
+#include "sound_pressure_window.h"
+#include "surround_window.h"
+
+#include "common/colour_scheme.h"
+
+#include "support/contrast.h"
+#include "support/files.h"
+#include "support/window_driver.h"
+
+#include <QApplication>
+#include <QStyle>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+#include <chrono>
+#include <memory>
+
+namespace veltrane::testing {
+
+using namespace std::chrono_literals;
+
+namespace {
+
+// A dark desktop as GNOME's dark Adwaita theme gives it to Qt: light text on a dark window.
+QPalette darkDesktopPalette()
+{
+    return {QColor(0xeeeeec), QColor(0x353535), QColor(0x505050),
+            QColor(0x1b1b1b), QColor(0x2d2d2d), QColor(0xffffff),
+            QColor(0xffffff), QColor(0x2d2d2d), QColor(0x353535)};
+}
+
+// A window over a program folder with the files it reads in place, so that no box interrupts.
+std::unique_ptr<QWidget> createWindow(const QString& program, const QString& folder)
+{
+    if (program == "ludvar") {
+        writeFile(folder + "/speakers.db", "Вега;118\n");
+        return std::make_unique<sound_pressure::SoundPressureWindow>(folder);
+    }
+    if (program == "ambisk")
+        return std::make_unique<surround::SurroundWindow>();
+    if (program == "fanlo")
+        return std::make_unique<dispersion::DispersionWindow>();
+    if (program == "nodra") {
+        writeFile(folder + "/config.ini", "[config]\nStayOnTop=0\n");
+        return std::make_unique<filter_q::FilterQWindow>(folder);
+    }
+    writeFile(folder + "/global.ini", "[tray]\nStartHidden=0\n");
+    return std::make_unique<launcher::LauncherWindow>(folder, 600s); // no tray offscreen
+}
+
+} // namespace
+
+class TestContrast final : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void everyTextReadable_data();
+    void everyTextReadable();
+
+private:
+    QPalette lightDesktop_;
+};
+
+void TestContrast::init()
+{
+    lightDesktop_ = QApplication::style()->standardPalette();
+    QApplication::setPalette(lightDesktop_);
+}
+
+void TestContrast::cleanup()
+{
+    QApplication::setPalette(lightDesktop_);
+}
+
+void TestContrast::everyTextReadable_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("desktop");
+    for (const char* program : {"ludvar", "ambisk", "fanlo", "nodra", "hubrel"}) {
+        for (const char* desktop : {"light", "dark", "turned dark while open"})
+            QTest::addRow("%s, %s", program, desktop) << program << desktop;
+    }
+}
+
+void TestContrast::everyTextReadable()
+{
+    QFETCH(QString, program);
+    QFETCH(QString, desktop);
+    if (desktop == "dark")
+        QApplication::setPalette(darkDesktopPalette());
+    QTemporaryDir folder;
+    const std::unique_ptr<QWidget> window = createWindow(program, folder.path());
+    showActive(window.get());
+    if (desktop == "turned dark while open")
+        QApplication::setPalette(darkDesktopPalette());
+    // The desktop's change reaches the window as a posted event.
+    const ColourScheme scheme = desktop == "light" ? ColourScheme::Light : ColourScheme::Dark;
+    QTRY_COMPARE(schemeOf(window->palette()), scheme);
+
+    QList<TextContrast> texts = measureTexts(window.get());
+    if (program == "ambisk") { // the other view of the room, with texts of its own
+        control<QToolButton>(window.get(), "switchViewButton")->click();
+        texts += measureTexts(window.get());
+    }
+    QVERIFY(texts.size() >= 4);
+    QStringList faults;
+    const TextContrast* weakest = &texts.front();
+    for (const TextContrast& text : texts) {
+        if (text.ratio < weakest->ratio)
+            weakest = &text;
+        if (text.ratio < 4.5) {
+            faults << QStringLiteral("%1 \"%2\": %3:1, %4 on %5")
+                          .arg(text.control, text.text, QString::number(text.ratio, 'f', 1),
+                               text.ink.name(), text.ground.name());
+        }
+    }
+    qInfo("weakest of %lld texts: %s \"%s\" at %.1f:1, %s on %s", qlonglong(texts.size()),
+          qPrintable(weakest->control), qPrintable(weakest->text), weakest->ratio,
+          qPrintable(weakest->ink.name()), qPrintable(weakest->ground.name()));
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+}
+
+} // namespace veltrane::testing
+
+QTEST_MAIN(veltrane::testing::TestContrast)
+#include "tst_contrast.moc"
