@@ -48,7 +48,8 @@ QStringList informationText()
                           "\n"
                           "Обратную связь присылайте на почту %1\n"
                           "Изображения взяты с сайта %2")
-            .arg(QStringLiteral("support@veltrane.example"), QStringLiteral("veltrane.example"),
+            .arg(QStringLiteral("support@veltrane.example.org"),
+                 QStringLiteral("veltrane.example.org"),
                  QString::fromUtf16(programs::filterQ.version)));
 }
 

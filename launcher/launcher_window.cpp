@@ -43,7 +43,7 @@ QStringList aboutText()
                      "Программа работает из трея, и может запускаться через автозагрузку, что,\n"
                      "безусловно, повышает удобство использования. По вопросам обратной\n"
                      "связи обращайтесь на %1")
-                     .arg(QStringLiteral("support@veltrane.example"),
+                     .arg(QStringLiteral("support@veltrane.example.org"),
                           QString::fromUtf16(programs::launcher.version)));
 }
 

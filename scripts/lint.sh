@@ -12,14 +12,13 @@ mapfile -t scripts < <(find scripts tests pictures -name '*.sh' | sort)
 shellcheck -x "${scripts[@]}" .ci/run
 echo "shellcheck: ${#scripts[@]} scripts and .ci/run, no finding"
 
-# The one note the validator is left to make: the project's domain, veltrane.example, lies under
-# a top-level domain reserved for examples, which it does not know.
-metainfo=packaging/example.veltrane.veltrane.metainfo.xml
+# The metainfo file with nothing reported, not even a pedantic note.
+metainfo=packaging/org.example.veltrane.metainfo.xml
 report=$(appstreamcli validate --no-net --pedantic "$metainfo" 2>&1) || {
     echo "$report"
     exit 1
 }
-if grep -E '^[EWIP]: ' <<<"$report" | grep -v -q ' cid-maybe-not-rdns example\.veltrane\.veltrane$'; then
+if grep -q -E '^[EWIP]: ' <<<"$report"; then
     echo "$report"
     exit 1
 fi

@@ -1,16 +1,20 @@
 #!/usr/bin/env bash
 # Makes the README's screenshots from the real programs: each window in Russian and in English,
-# with an example worked out, on a virtual X display with a window manager and a tray.
+# with an example worked out, on a virtual X display with a window manager and a tray; in the
+# light scheme (NAME-LANGUAGE.png), and in GNOME's dark one through Qt's GTK platform theme at
+# the screen's own density (NAME-LANGUAGE-dark.png) and at twice it (NAME-LANGUAGE-dark@2x.png).
 # Usage: scripts/screenshots.sh [FOLDER] (docs/screenshots by default); run it again whenever a
 # window changes. Installs what it needs and builds the programs first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 if [ "${1:-}" != --in-session ]; then
-    bash scripts/install-deps.sh xvfb x11-utils openbox trayer xdotool imagemagick
+    bash scripts/install-deps.sh xvfb x11-utils openbox trayer xdotool imagemagick \
+        qt6-gtk-platformtheme
     bash scripts/build.sh programs
     mkdir -p "${1:-docs/screenshots}"
-    exec bash tests/support/desktop_session.sh --window-manager --tray \
+    # Room for the largest window at twice the size.
+    VELTRANE_SCREEN=1600x1200 exec bash tests/support/desktop_session.sh --window-manager --tray \
         bash "$0" --in-session "$(realpath "${1:-docs/screenshots}")"
 fi
 output=$2
@@ -86,21 +90,30 @@ example() {
     esac
 }
 
-for language in ru en; do
-    case $language in
-    ru) locale=(LANG=ru_RU.UTF-8 LANGUAGE=ru) ;;
-    en) locale=(LANG=en_GB.UTF-8 LANGUAGE=en_GB:en) ;;
+for look in light dark dark@2x; do
+    case $look in
+    light) scheme=() suffix= ;;
+    dark) scheme=(QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark) suffix=-dark ;;
+    dark@2x) scheme=(QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark QT_SCALE_FACTOR=2)
+        suffix=-dark@2x ;;
     esac
-    for role in "${veltrane_programs[@]}"; do
-        shot=$output/${veltrane_command[$role]}-$language.png
-        env -u LC_ALL "${locale[@]}" "$work/bin/${veltrane_executable[$role]}" 2>/dev/null &
-        pid=$!
-        id=$(window_of "$pid")
-        xdotool windowactivate --sync "$id" 2>/dev/null || true
-        example "$role"
-        capture "$id" "$shot"
-        kill "$pid"
-        wait "$pid" 2>/dev/null || true
-        echo "$shot"
+    for language in ru en; do
+        case $language in
+        ru) locale=(LANG=ru_RU.UTF-8 LANGUAGE=ru) ;;
+        en) locale=(LANG=en_GB.UTF-8 LANGUAGE=en_GB:en) ;;
+        esac
+        for role in "${veltrane_programs[@]}"; do
+            shot=$output/${veltrane_command[$role]}-$language$suffix.png
+            env -u LC_ALL "${locale[@]}" "${scheme[@]}" "$work/bin/${veltrane_executable[$role]}" \
+                2>/dev/null &
+            pid=$!
+            id=$(window_of "$pid")
+            xdotool windowactivate --sync "$id" 2>/dev/null || true
+            example "$role"
+            capture "$id" "$shot"
+            kill "$pid"
+            wait "$pid" 2>/dev/null || true
+            echo "$shot"
+        done
     done
 done

@@ -166,7 +166,7 @@ void SoundPressureWindow::explainInputs()
                      "примерное расстояние до слушателя, чтобы получить более точный результат.\n"
                      "\n"
                      "Адрес для обратной связи - %1")
-                      .arg(QStringLiteral("support@veltrane.example"))));
+                      .arg(QStringLiteral("support@veltrane.example.org"))));
 }
 
 void SoundPressureWindow::loadCatalogue()

@@ -3,7 +3,8 @@
 # optionally with a window manager (openbox) and a notification area (trayer) for tray icons.
 # Usage: desktop_session.sh [--window-manager] [--tray] PROGRAM [ARGUMENTS...]
 # The program finds the display in DISPLAY; a test that starts a tray itself later uses trayer
-# as below. Needs xvfb, x11-utils, and openbox or trayer for their options.
+# as below. Needs xvfb, x11-utils, and openbox or trayer for their options. The screen is
+# 1024x768 unless VELTRANE_SCREEN gives another size (WIDTHxHEIGHT).
 set -euo pipefail
 
 window_manager=false tray=false
@@ -17,7 +18,7 @@ while [ $# -gt 0 ]; do
 done
 
 displayfile=$(mktemp)
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$displayfile" 2>/dev/null &
+Xvfb -displayfd 3 -screen 0 "${VELTRANE_SCREEN:-1024x768}x24" -nolisten tcp -noreset 3>"$displayfile" 2>/dev/null &
 pids=($!)
 cleanup() {
     kill "${pids[@]}" 2>/dev/null
