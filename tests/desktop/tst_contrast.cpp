@@ -15,6 +15,8 @@
 #include "support/window_driver.h"
 
 #include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
 #include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
@@ -66,6 +68,7 @@ private Q_SLOTS:
     void cleanup();
     void everyTextReadable_data();
     void everyTextReadable();
+    void dialogsKeepTheDesktopLook();
 
 private:
     QPalette lightDesktop_;
@@ -128,6 +131,23 @@ void TestContrast::everyTextReadable()
           qPrintable(weakest->control), qPrintable(weakest->text), weakest->ratio,
           qPrintable(weakest->ink.name()), qPrintable(weakest->ground.name()));
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+}
+
+// A message box or file dialog is a window of its own: it takes the desktop's palette, not the
+// one its parent window draws itself in.
+void TestContrast::dialogsKeepTheDesktopLook()
+{
+    QApplication::setPalette(darkDesktopPalette());
+    QTemporaryDir folder;
+    const std::unique_ptr<QWidget> window = createWindow("fanlo", folder.path());
+    QCOMPARE(window->palette(), windowPalette(ColourScheme::Dark));
+    QVERIFY(window->palette().color(QPalette::Window) !=
+            darkDesktopPalette().color(QPalette::Window));
+    const QMessageBox box(QMessageBox::Information, "fanlo", "?", QMessageBox::Ok, window.get());
+    const QFileDialog dialog(window.get());
+    for (const QWidget* dialogWindow : std::initializer_list<const QWidget*>{&box, &dialog})
+        QCOMPARE(dialogWindow->palette().color(QPalette::Window),
+                 darkDesktopPalette().color(QPalette::Window));
 }
 
 } // namespace veltrane::testing
