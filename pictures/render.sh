@@ -4,7 +4,18 @@
 # programs pick by the screen's device pixel ratio).
 #   NAME.jpg.svg -> NAME.jpg, NAME@2x.jpg  progressive JPEG, on white
 #   NAME.png.svg -> NAME.png, NAME@2x.png  PNG, transparent
-# Needs rsvg-convert (librsvg2-bin), pngtopnm (netpbm) and cjpeg (libjpeg-turbo-progs).
+# and, from the same source, the variant for the dark colour scheme beside them in dark/
+# (dark/NAME.jpg on the dark window colour #202020, dark/NAME.png transparent). The dark variant
+# is the same drawing with its colours mapped by darken.py: neutral colours (white, greys, black)
+# have their lightness turned over, white becoming the ground #202020 and black the text colour
+# #e6e6e6; saturated accent colours keep their colour, raised in lightness where they are too
+# dark to read on dark. A source marks with data-dark="keep" what keeps its colours (white on a
+# coloured tile, skin) and with data-dark-NAME="V" an attribute that differs in the dark variant
+# (a stronger veil under a label); check_dark_labels.py measures the contrast of text over the
+# dark pictures where the windows lay labels on them.
+# The window icons (icon.png) and the tray icon show on the desktop's panel, whatever the
+# programs' scheme: they have one look, and no dark variant.
+# Needs rsvg-convert (librsvg2-bin), pngtopnm (netpbm), cjpeg (libjpeg-turbo-progs) and python3.
 # Usage: pictures/render.sh [SVG...]   (no argument: every source below pictures/)
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -13,27 +24,46 @@ if [ $# -eq 0 ]; then
 else
     sources=("$@")
 fi
+
+# render SVG OUTPUT ZOOM BACKGROUND
+render() {
+    local svg=$1 out=$2 zoom=$3 background=$4
+    case "$out" in
+    *.jpg)
+        local tmp
+        tmp=$(mktemp --suffix=.ppm)
+        rsvg-convert --zoom="$zoom" --background-color="$background" --format=png "$svg" |
+            pngtopnm 2>/dev/null >"$tmp" || { rm -f "$tmp"; return 1; }
+        cjpeg -progressive -optimize -quality 92 -outfile "$out" "$tmp"
+        rm -f "$tmp"
+        ;;
+    *.png)
+        rsvg-convert --zoom="$zoom" --format=png --output "$out" "$svg"
+        ;;
+    esac
+}
+
 for svg in "${sources[@]}"; do
+    case "$svg" in
+    *.jpg.svg | *.png.svg) ;;
+    *) echo "render.sh: $svg is neither NAME.jpg.svg nor NAME.png.svg" >&2; exit 1 ;;
+    esac
     name=${svg%.svg}
+    case "$svg" in
+    icon.png.svg | */icon.png.svg | launcher/tray.png.svg | */launcher/tray.png.svg) dark= ;;
+    *) dark=$(dirname "$name")/dark/$(basename "$name") ;;
+    esac
     for zoom in 1 2; do
-        if [ "$zoom" -eq 1 ]; then
-            out=$name
-        else
-            out=${name%.*}@${zoom}x.${name##*.}
-        fi
-        case "$svg" in
-        *.jpg.svg)
-            tmp=$(mktemp --suffix=.ppm)
-            rsvg-convert --zoom="$zoom" --background-color=white --format=png "$svg" |
-                pngtopnm 2>/dev/null >"$tmp" || { rm -f "$tmp"; exit 1; }
-            cjpeg -progressive -optimize -quality 92 -outfile "$out" "$tmp"
-            rm -f "$tmp"
-            ;;
-        *.png.svg)
-            rsvg-convert --zoom="$zoom" --format=png --output "$out" "$svg"
-            ;;
-        *) echo "render.sh: $svg is neither NAME.jpg.svg nor NAME.png.svg" >&2; exit 1 ;;
-        esac
+        suffix=
+        [ "$zoom" -eq 1 ] || suffix=@${zoom}x
+        out=${name%.*}$suffix.${name##*.}
+        render "$svg" "$out" "$zoom" white
         echo "$out"
+        if [ -n "$dark" ]; then
+            mkdir -p "$(dirname "$dark")"
+            out=${dark%.*}$suffix.${dark##*.}
+            python3 darken.py "$svg" | render /dev/stdin "$out" "$zoom" '#202020'
+            echo "$out"
+        fi
     done
 done

@@ -31,13 +31,52 @@ namespace veltrane::testing {
 
 namespace {
 
-// A picture's rendering for `ratio` (its file named by Qt's convention), decoded as the programs
-// decode it.
-QImage rendering(const QString& picture, qreal ratio)
+// Every picture of the windows: the program, the control that shows it (see shownPicture()) and
+// its file in the program's folder.
+const struct {
+    const char* program;
+    const char* control;
+    const char* picture;
+} shownPictures[] = {
+    {"sound_pressure", "windowIcon", "icon.png"},
+    {"sound_pressure", "roomPicture", "room.jpg"},
+    {"surround", "windowIcon", "icon.png"},
+    {"surround", "wallPicture", "wall.jpg"},
+    {"surround", "ceilingPicture", "ceiling.jpg"},
+    {"surround", "switchViewButton", "switch.png"},
+    {"surround", "calculateButton", "calculate.png"},
+    {"dispersion", "windowIcon", "icon.png"},
+    {"dispersion", "roomPicture", "room.jpg"},
+    {"filter_q", "windowIcon", "icon.png"},
+    {"filter_q", "curvePicture", "curve.png"},
+    {"filter_q", "calculateButton", "calculate.png"},
+    {"filter_q", "addButton", "add.png"},
+    {"filter_q", "clearButton", "clear.png"},
+    {"filter_q", "saveButton", "save.png"},
+    {"launcher", "windowIcon", "icon.png"},
+    {"launcher", "filterQPicture", "filter_q.png"},
+    {"launcher", "soundPressurePicture", "sound_pressure.png"},
+    {"launcher", "dispersionPicture", "dispersion.png"},
+    {"launcher", "surroundPicture", "surround.png"},
+    {"launcher", "aboutAction", "about.png"},
+    {"launcher", "settingsAction", "settings.png"},
+    {"launcher", "exitAction", "exit.png"},
+    {"launcher", "trayIcon", "tray.png"},
+};
+
+// The file of a picture's rendering for `ratio`, named by Qt's convention.
+QString renderingFile(const QString& picture, qreal ratio)
 {
     QString file = picture;
     if (ratio != 1)
         file.insert(file.lastIndexOf(u'.'), QStringLiteral("@%1x").arg(ratio));
+    return file;
+}
+
+// A picture's rendering for `ratio`, decoded as the programs decode it.
+QImage rendering(const QString& picture, qreal ratio)
+{
+    const QString file = renderingFile(picture, ratio);
     QImage image = file.endsWith(QLatin1String(".jpg")) ? loadJpeg(file) : QImage(file);
     image.setDevicePixelRatio(ratio);
     return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
@@ -75,6 +114,8 @@ private Q_SLOTS:
     void renderingChosenForTheRatio_data();
     void renderingChosenForTheRatio();
     void aPictureWithOneRenderingServesEveryRatio();
+    void darkVariantBesideEveryPicture_data();
+    void darkVariantBesideEveryPicture();
 
 private:
     qreal ratio_ = 1;
@@ -106,37 +147,7 @@ void TestPictures::drawnFromTheirRendering_data()
     QTest::addColumn<QString>("program");
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("picture");
-    const struct {
-        const char* program;
-        const char* control;
-        const char* picture;
-    } pictures[] = {
-        {"sound_pressure", "windowIcon", "icon.png"},
-        {"sound_pressure", "roomPicture", "room.jpg"},
-        {"surround", "windowIcon", "icon.png"},
-        {"surround", "wallPicture", "wall.jpg"},
-        {"surround", "ceilingPicture", "ceiling.jpg"},
-        {"surround", "switchViewButton", "switch.png"},
-        {"surround", "calculateButton", "calculate.png"},
-        {"dispersion", "windowIcon", "icon.png"},
-        {"dispersion", "roomPicture", "room.jpg"},
-        {"filter_q", "windowIcon", "icon.png"},
-        {"filter_q", "curvePicture", "curve.png"},
-        {"filter_q", "calculateButton", "calculate.png"},
-        {"filter_q", "addButton", "add.png"},
-        {"filter_q", "clearButton", "clear.png"},
-        {"filter_q", "saveButton", "save.png"},
-        {"launcher", "windowIcon", "icon.png"},
-        {"launcher", "filterQPicture", "filter_q.png"},
-        {"launcher", "soundPressurePicture", "sound_pressure.png"},
-        {"launcher", "dispersionPicture", "dispersion.png"},
-        {"launcher", "surroundPicture", "surround.png"},
-        {"launcher", "aboutAction", "about.png"},
-        {"launcher", "settingsAction", "settings.png"},
-        {"launcher", "exitAction", "exit.png"},
-        {"launcher", "trayIcon", "tray.png"},
-    };
-    for (const auto& [program, control, picture] : pictures)
+    for (const auto& [program, control, picture] : shownPictures)
         QTest::addRow("%s/%s", program, picture)
             << QString::fromLatin1(program) << QString::fromLatin1(control)
             << QStringLiteral(":/pictures/%1/%2")
@@ -204,6 +215,37 @@ void TestPictures::aPictureWithOneRenderingServesEveryRatio()
                                     .pixmap(QStringLiteral("room.jpg"), ratio, ColourScheme::Light);
         QCOMPARE(picture.devicePixelRatio(), 1.0);
         QCOMPARE(picture.size(), QSize(270, 139));
+    }
+}
+
+void TestPictures::darkVariantBesideEveryPicture_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<QString>("dark");
+    QTest::addColumn<bool>("hasDark");
+    for (const auto& [program, control, picture] : shownPictures) {
+        // The icons show on the desktop's panel, whatever the programs' colour scheme: one look.
+        const bool onThePanel =
+            qstrcmp(control, "windowIcon") == 0 || qstrcmp(control, "trayIcon") == 0;
+        const QString folder = QStringLiteral(":/pictures/") + QLatin1String(program);
+        const QString light = folder + u'/' + QLatin1String(picture);
+        const QString dark = folder + QStringLiteral("/dark/") + QLatin1String(picture);
+        QTest::addRow("%s/%s", program, picture) << light << dark << !onThePanel;
+    }
+}
+
+void TestPictures::darkVariantBesideEveryPicture()
+{
+    QFETCH(QString, picture);
+    QFETCH(QString, dark);
+    QFETCH(bool, hasDark);
+    for (const qreal ratio : {1.0, 2.0}) {
+        QCOMPARE(QFile::exists(renderingFile(dark, ratio)), hasDark);
+        if (!hasDark)
+            continue;
+        const QImage light = rendering(picture, ratio);
+        QVERIFY(!light.isNull());
+        QCOMPARE(rendering(dark, ratio).size(), light.size());
     }
 }
 
