@@ -3,6 +3,7 @@
 #include "jpeg_image.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QFileInfo>
 #include <QLabel>
 
@@ -80,9 +81,15 @@ void PictureFolder::show(QAbstractButton* button, const QString& name) const
     button->setIcon(icon(name, desktopScheme()));
 }
 
+void PictureFolder::show(QAction* item, const QString& name) const
+{
+    item->setProperty(pictureProperty, QString(prefix_ + name));
+    item->setIcon(icon(name, desktopScheme()));
+}
+
 void showPicturesAgain(QWidget* window)
 {
-    for (QWidget* shown : window->findChildren<QWidget*>()) {
+    for (QObject* shown : window->findChildren<QObject*>()) {
         const QString picture = shown->property(pictureProperty).toString();
         if (picture.isEmpty())
             continue;
@@ -91,6 +98,8 @@ void showPicturesAgain(QWidget* window)
             folder.show(label, nameOf(picture));
         else if (auto* button = qobject_cast<QAbstractButton*>(shown))
             folder.show(button, nameOf(picture));
+        else if (auto* item = qobject_cast<QAction*>(shown))
+            folder.show(item, nameOf(picture));
     }
 }
 

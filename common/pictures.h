@@ -7,6 +7,7 @@
 #include <QString>
 
 class QAbstractButton;
+class QAction;
 class QLabel;
 class QWidget;
 
@@ -33,10 +34,12 @@ public:
     // screen needs it.
     QIcon icon(const QString& name, ColourScheme scheme) const;
 
-    // Shows the picture in the label, or as the button's icon, in the desktop's scheme, and again
-    // in the other scheme's rendering when showPicturesAgain() is called after a change.
+    // Shows the picture in the label, or as the button's or the menu item's icon, in the
+    // desktop's scheme, and again in the other scheme's rendering when showPicturesAgain() is
+    // called after a change.
     void show(QLabel* label, const QString& name) const;
     void show(QAbstractButton* button, const QString& name) const;
+    void show(QAction* item, const QString& name) const;
 
 private:
     QString file(const QString& name, ColourScheme scheme) const;
@@ -44,8 +47,8 @@ private:
     QString prefix_;
 };
 
-// Shows every picture given with PictureFolder::show() inside `window` in the rendering of the
-// desktop's scheme now.
+// Shows every picture given with PictureFolder::show() inside `window`, its menus included, in
+// the rendering of the desktop's scheme now.
 void showPicturesAgain(QWidget* window);
 
 } // namespace veltrane

@@ -116,8 +116,8 @@ LauncherWindow::LauncherWindow(const QString& programDirectory, std::chrono::mil
         {"settingsAction", QT_TR_NOOP("Настройки"), "settings.png", &LauncherWindow::showWindow},
         {"exitAction", QT_TR_NOOP("Выход"), "exit.png", &LauncherWindow::exitProgram}};
     for (const auto& command : commands) {
-        QAction* item = trayMenu_->addAction(
-            pictures.icon(QLatin1String(command.icon), desktopScheme()), tr(command.text));
+        QAction* item = trayMenu_->addAction(tr(command.text));
+        pictures.show(item, QLatin1String(command.icon));
         item->setObjectName(QLatin1String(command.name));
         connect(item, &QAction::triggered, this, command.handler);
     }

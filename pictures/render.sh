@@ -14,7 +14,8 @@
 # (a stronger veil under a label); check_dark_labels.py measures the contrast of text over the
 # dark pictures where the windows lay labels on them.
 # The window icons (icon.png) and the tray icon show on the desktop's panel, whatever the
-# programs' scheme: they have one look, and no dark variant.
+# programs' scheme: they have one look, and no dark variant. Nor has a picture whose dark variant
+# comes out the same as it (the launcher's coloured tiles): the programs show the light one then.
 # Needs rsvg-convert (librsvg2-bin), pngtopnm (netpbm), cjpeg (libjpeg-turbo-progs) and python3.
 # Usage: pictures/render.sh [SVG...]   (no argument: every source below pictures/)
 set -euo pipefail
@@ -66,4 +67,9 @@ for svg in "${sources[@]}"; do
             echo "$out"
         fi
     done
+    if [ -n "$dark" ] && cmp -s "$name" "$dark" &&
+        cmp -s "${name%.*}@2x.${name##*.}" "${dark%.*}@2x.${dark##*.}"; then
+        rm "$dark" "${dark%.*}@2x.${dark##*.}"
+        echo "$dark: the same as $name, left out"
+    fi
 done

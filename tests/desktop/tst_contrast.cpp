@@ -9,11 +9,13 @@
 #include "surround_window.h"
 
 #include "common/colour_scheme.h"
+#include "common/pictures.h"
 
 #include "support/contrast.h"
 #include "support/files.h"
 #include "support/window_driver.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -69,6 +71,7 @@ private Q_SLOTS:
     void everyTextReadable_data();
     void everyTextReadable();
     void dialogsKeepTheDesktopLook();
+    void picturesFollowTheScheme();
 
 private:
     QPalette lightDesktop_;
@@ -148,6 +151,27 @@ void TestContrast::dialogsKeepTheDesktopLook()
     for (const QWidget* dialogWindow : std::initializer_list<const QWidget*>{&box, &dialog})
         QCOMPARE(dialogWindow->palette().color(QPalette::Window),
                  darkDesktopPalette().color(QPalette::Window));
+}
+
+// The pictures change to the other scheme's rendering with the window, the tray menu's too (the
+// labels' are measured above: the texts laid on them read only over their own scheme's).
+void TestContrast::picturesFollowTheScheme()
+{
+    QTemporaryDir folder;
+    const std::unique_ptr<QWidget> window = createWindow("hubrel", folder.path());
+    const PictureFolder pictures(QStringLiteral(":/pictures/launcher"));
+    const auto shown = [&] {
+        return window->findChild<QAction*>("settingsAction")->icon().pixmap(16).toImage();
+    };
+    const auto rendered = [&](ColourScheme scheme) {
+        return pictures.icon("settings.png", scheme).pixmap(16).toImage();
+    };
+    QVERIFY(rendered(ColourScheme::Light) != rendered(ColourScheme::Dark));
+    QCOMPARE(shown(), rendered(ColourScheme::Light));
+    QApplication::setPalette(darkDesktopPalette());
+    QTRY_COMPARE(shown(), rendered(ColourScheme::Dark));
+    QApplication::setPalette(lightDesktop_);
+    QTRY_COMPARE(shown(), rendered(ColourScheme::Light));
 }
 
 } // namespace veltrane::testing

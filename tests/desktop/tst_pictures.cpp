@@ -225,12 +225,14 @@ void TestPictures::darkVariantBesideEveryPicture_data()
     QTest::addColumn<bool>("hasDark");
     for (const auto& [program, control, picture] : shownPictures) {
         // The icons show on the desktop's panel, whatever the programs' colour scheme: one look.
-        const bool onThePanel =
-            qstrcmp(control, "windowIcon") == 0 || qstrcmp(control, "trayIcon") == 0;
+        // So have the launcher's coloured tiles, which read on either ground.
+        const bool oneLook =
+            qstrcmp(control, "windowIcon") == 0 || qstrcmp(control, "trayIcon") == 0 ||
+            (qstrcmp(program, "launcher") == 0 && qstrcmp(picture, "settings.png") != 0);
         const QString folder = QStringLiteral(":/pictures/") + QLatin1String(program);
         const QString light = folder + u'/' + QLatin1String(picture);
         const QString dark = folder + QStringLiteral("/dark/") + QLatin1String(picture);
-        QTest::addRow("%s/%s", program, picture) << light << dark << !onThePanel;
+        QTest::addRow("%s/%s", program, picture) << light << dark << !oneLook;
     }
 }
 
