@@ -183,6 +183,29 @@ it is 1.7 m. The height of the ceiling speaker above the floor is known as well.
     </message>
 </context>
 <context>
+    <name>veltrane::surround::CeilingPlan</name>
+    <message>
+        <location filename="../surround/ceiling_plan.cpp" line="21"/>
+        <source>Круг покрытия не ограничен, раскладки нет.</source>
+        <translation>The coverage circle is unbounded: no layout.</translation>
+    </message>
+    <message>
+        <location filename="../surround/ceiling_plan.cpp" line="25"/>
+        <source>Рядов: %1, колонок в ряду: %2 и %3 поочерёдно, всего колонок: %4, шаг %5 м.</source>
+        <translation>Rows: %1, speakers per row: %2 and %3 alternately, speakers in all: %4, spacing %5 m.</translation>
+    </message>
+    <message>
+        <location filename="../surround/ceiling_plan.cpp" line="29"/>
+        <source>Рядов: %1, колонок в ряду: %2, всего колонок: %3, шаг %4 м.</source>
+        <translation>Rows: %1, speakers per row: %2, speakers in all: %3, spacing %4 m.</translation>
+    </message>
+    <message>
+        <location filename="../surround/ceiling_plan.cpp" line="58"/>
+        <source>План помещения</source>
+        <translation>Room plan</translation>
+    </message>
+</context>
+<context>
     <name>veltrane::dispersion::DispersionWindow</name>
     <message>
         <location filename="../dispersion/dispersion_window.ui" line="6"/>

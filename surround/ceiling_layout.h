@@ -1,0 +1,96 @@
+#pragma once
+
+// Speakers in a ceiling laid out as a grid: from the speaker's dispersion angle and the heights of
+// the ceiling and of the listeners' ears, the circle each speaker covers at ear height; from the
+// overlap wanted between circles and the grid's pattern, how far apart the speakers go; from the
+// room's length and width, how many it takes and where they go.
+
+#include "common/arithmetic.h"
+#include "common/numbers.h"
+
+#include <QString>
+
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+namespace veltrane::surround {
+
+enum class CeilingPattern {
+    Square,    // rows one step apart, each speaker level with its neighbours in the next row
+    Hexagonal, // rows s·√3/2 apart, every second row half a step along
+};
+
+// How far neighbouring circles of coverage (radius r) reach into each other.
+enum class CeilingOverlap {
+    EdgeToEdge, // the circles touch: spacing 2r
+    Minimum,    // just no gap between the circles: r·√2 (square), r·√3 (hexagonal)
+    Full,       // each circle reaches its neighbours' centres: spacing r
+};
+
+struct CeilingInputs {
+    int angle = 90; // the dispersion angle in whole degrees, 1 to 180
+    QString ceilingHeightText;
+    QString earHeightText;
+    QString lengthText;
+    QString widthText;
+    CeilingPattern pattern = CeilingPattern::Square;
+    CeilingOverlap overlap = CeilingOverlap::Minimum;
+};
+
+// Metres from one corner of the room: x along its length, y across its width.
+struct SpeakerPosition {
+    long double x = 0;
+    long double y = 0;
+};
+
+// More speakers than this are counted but not placed one by one: a plan cannot show them apart,
+// and a list of them could take more memory than the machine has.
+inline constexpr std::int64_t maximumPlacedSpeakers = 10'000;
+
+// The grid is centred in the room. Rows run along the length, the first `lengthMargin` and
+// `widthMargin` from the walls. In the hexagonal pattern the second, fourth... rows are shifted
+// half a step along: their speakers stand midway between those of the rows beside them, one fewer
+// of them, so that every speaker stays inside the room and the grid stays centred.
+struct CeilingLayout {
+    long double length = 0; // of the room
+    long double width = 0;
+    CeilingPattern pattern = CeilingPattern::Square;
+
+    // Infinite at 180°, where the circle has no edge: then there is no grid, every count is 0
+    // and the spacing and pitch are infinite too.
+    long double coverageRadius = 0;   // r, at ear height
+    long double coverageDiameter = 0; // D = 2r
+    long double spacing = 0;          // s, between neighbours in a row
+    long double rowPitch = 0;         // between neighbouring rows: s, or s·√3/2 (hexagonal)
+
+    std::int64_t rows = 0;
+    std::int64_t perRow = 0;        // ⌈L / s⌉: in the first row and every second one after it
+    std::int64_t perShiftedRow = 0; // in the rows between: perRow − 1 (hexagonal), else perRow
+    std::int64_t total = 0;         // the speakers of all the rows
+
+    // From each end wall to the outer speakers of the unshifted rows, (L − (perRow − 1)·s) / 2,
+    // and from each side wall to the first and last rows, (W − (rows − 1)·pitch) / 2. No speaker
+    // stands nearer a wall: those of the shifted rows are s/2 further from the end walls.
+    long double lengthMargin = 0;
+    long double widthMargin = 0;
+
+    // Row by row, each along the length; empty beyond maximumPlacedSpeakers.
+    std::vector<SpeakerPosition> speakers;
+
+    bool bounded() const { return std::isfinite(coverageRadius); }
+};
+
+// The ceiling is not above the listeners' ears, so no speaker there can cover them.
+class CeilingNotAboveEars final : public CalculationFailure {
+public:
+    CeilingNotAboveEars();
+};
+
+// Reads the inputs in the order of the fields (ceiling height, ear height, length, width) and
+// stops at the first that fails: a text that is no number, a length or width of 0 or less, an
+// angle outside 1 to 180 or a count beyond 64 bits throws CalculationFailure; a ceiling height
+// not above the ear height throws CeilingNotAboveEars (catch it first to tell it apart).
+CeilingLayout ceilingLayout(const CeilingInputs& inputs, const NumberFormat& format);
+
+} // namespace veltrane::surround
