@@ -173,7 +173,7 @@ FilterQWindow::FilterQWindow(const QString& programDirectory, QWidget* parent)
     ui_->qEdit->installEventFilter(this);
     ui_->octavesEdit->installEventFilter(this);
     // Right of the Q result, below the curve, above the buttons.
-    morePanel_ = new MorePanel(this, ui_->morePanel, {236, 136, 84, 22});
+    morePanel_ = new MorePanel(this, ui_->morePanel, {232, 136, 84, 22});
     setMouseTracking(true);
 
     connect(ui_->calculateButton, &QToolButton::clicked, this, &FilterQWindow::calculate);

@@ -84,7 +84,7 @@ SoundPressureWindow::SoundPressureWindow(const QString& programDirectory, QWidge
                            ui_->reachResultLabel})
         makeResultLabel(result);
     // On the picture, right of the loudspeakers' sound and above the sofa.
-    morePanel_ = new MorePanel(this, ui_->morePanel, {188, 250, 86, 22});
+    morePanel_ = new MorePanel(this, ui_->morePanel, {188, 244, 86, 22});
 
     ui_->distanceEdit->setText(generalNumberText(3.5L, NumberFormat::system()));
     centreOnScreen(this);

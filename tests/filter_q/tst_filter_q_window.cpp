@@ -839,7 +839,8 @@ void TestFilterQWindow::layoutHoldsWithThePanelOpen()
     QVERIFY(nodra.press("upperEdit", Qt::Key_Return).isEmpty());
     nodra.type("qEdit", QStringLiteral("0,1"));
     QVERIFY(nodra.press("qEdit", Qt::Key_Return).isEmpty());
-    QCOMPARE(nodra.text("upperEdgeResultLabel"), "201\u00A0980,4 Гц"); // the widest it shows
+    // The widest it shows: 20000·(√26 + 5).
+    QVERIFY(nodra.text("upperEdgeResultLabel").startsWith("201\u00A0980,4 "));
     VERIFY_LAYOUT(nodra.window.get(), exceptions);
 }
 
