@@ -17,6 +17,7 @@ namespace veltrane {
 namespace {
 
 const char decorativeProperty[] = "veltraneDecorative";
+const char expandingToggleProperty[] = "veltraneExpandingToggle";
 const char mainWindowProperty[] = "veltraneMainWindow";
 const char spokenValueName[] = "veltraneSpokenValue";
 
@@ -76,6 +77,44 @@ public:
     }
 };
 
+// A button that shows or hides part of its window, as a reader should say it: "expanded" or
+// "collapsed", not "pressed".
+class ExpandingToggleAccessible final : public QAccessibleWidget {
+public:
+    explicit ExpandingToggleAccessible(QAbstractButton* toggle)
+        : QAccessibleWidget(toggle, QAccessible::Button)
+    {}
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return button()->text().remove(u'&');
+        return QAccessibleWidget::text(kind);
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.expandable = true;
+        state.expanded = button()->isChecked();
+        state.collapsed = !button()->isChecked();
+        return state;
+    }
+    QStringList actionNames() const override
+    {
+        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& action) override
+    {
+        if (action == pressAction())
+            button()->click();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+
+private:
+    QAbstractButton* button() const { return static_cast<QAbstractButton*>(widget()); }
+};
+
 class SpokenSliderAccessible final : public QAccessibleWidget, public QAccessibleValueInterface {
 public:
     SpokenSliderAccessible(QSlider* slider, const SpokenValue* spoken)
@@ -125,6 +164,9 @@ QAccessibleInterface* accessibleFor(const QString&, QObject* object)
     if (auto* label = qobject_cast<QLabel*>(object);
         label && label->property(decorativeProperty).toBool())
         return new DecorationAccessible(label);
+    if (auto* button = qobject_cast<QAbstractButton*>(object);
+        button && button->property(expandingToggleProperty).toBool())
+        return new ExpandingToggleAccessible(button);
     if (auto* slider = qobject_cast<QSlider*>(object)) {
         if (const QObject* spoken = slider->findChild<QObject*>(QLatin1String(spokenValueName),
                                                                 Qt::FindDirectChildrenOnly))
@@ -179,6 +221,20 @@ void reachableByKeyboard(QAbstractButton* button)
         returnPresses = new ReturnPresses(qApp);
     button->setFocusPolicy(Qt::TabFocus);
     button->installEventFilter(returnPresses);
+}
+
+void markExpandingToggle(QAbstractButton* toggle)
+{
+    toggle->setProperty(expandingToggleProperty, true);
+    forgetInterface(toggle);
+    // A reader that follows the focused button hears the change at once.
+    QObject::connect(toggle, &QAbstractButton::toggled, toggle, [toggle] {
+        QAccessible::State changed;
+        changed.expanded = true;
+        changed.collapsed = true;
+        QAccessibleStateChangeEvent event(toggle, changed);
+        QAccessible::updateAccessibility(&event);
+    });
 }
 
 void markMainWindow(QWidget* window)

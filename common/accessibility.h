@@ -22,6 +22,10 @@ void installAccessibility();
 // the focus (a click still does not), and Space or Return press it.
 void reachableByKeyboard(QAbstractButton* button);
 
+// A checkable button that opens and closes a part of its window: read as a button that is
+// expanded (checked) or collapsed, rather than as one that is pressed in.
+void markExpandingToggle(QAbstractButton* toggle);
+
 // A program's main window, read as a window with its title.
 void markMainWindow(QWidget* window);
 

@@ -4,6 +4,7 @@
 
 #include <QLocale>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -272,34 +273,67 @@ QString generalNumberText(long double value, const NumberFormat& format)
     return text;
 }
 
-QString groupedTwoDecimalText(long double value, const NumberFormat& format)
+namespace {
+
+// A magnitude with exactly `decimals` decimals, grouped, and whether every digit shown is 0.
+struct FixedText {
+    QString text;
+    bool zero = true;
+};
+
+FixedText fixedDecimalMagnitude(long double magnitude, int decimals, const NumberFormat& format)
+{
+    decimals = std::max(decimals, 0);
+    Digits d = eighteenDigits(magnitude);
+    roundAt(d, d.exponent + 1 + decimals); // keep the digits down to the last decimal
+    // The value in units of the last decimal, as a digit string with at least one integer digit.
+    std::string scaled = d.digits;
+    const int length = d.exponent + 1 + decimals;
+    if (scaled.empty())
+        scaled = "0";
+    else if (static_cast<int>(scaled.size()) < length)
+        scaled.append(length - scaled.size(), '0');
+    const auto minimum = static_cast<std::size_t>(decimals) + 1;
+    if (scaled.size() < minimum)
+        scaled.insert(0, minimum - scaled.size(), '0');
+
+    const auto integerLength = scaled.size() - static_cast<std::size_t>(decimals);
+    const QString integer = QString::fromLatin1(scaled.substr(0, integerLength));
+    FixedText result;
+    for (qsizetype i = 0; i < integer.size(); ++i) {
+        if (i > 0 && (integer.size() - i) % 3 == 0)
+            result.text += format.group;
+        result.text += integer[i];
+    }
+    if (decimals > 0)
+        result.text += format.decimal + QString::fromLatin1(scaled.substr(integerLength));
+    result.zero = scaled.find_first_not_of('0') == std::string::npos;
+    return result;
+}
+
+} // namespace
+
+QString groupedFixedDecimalText(long double value, int decimals, const NumberFormat& format)
 {
     if (!std::isfinite(value))
         return nonFiniteText(value);
+    const FixedText shown = fixedDecimalMagnitude(std::fabs(value), decimals, format);
+    return value < 0 && !shown.zero ? QStringLiteral("-") + shown.text : shown.text;
+}
 
-    Digits d = eighteenDigits(std::fabs(value));
-    roundAt(d, d.exponent + 3); // keep the digits down to hundredths
-    // The value in hundredths, as a digit string of at least three digits.
-    std::string hundredths = d.digits;
-    const int length = d.exponent + 3;
-    if (hundredths.empty())
-        hundredths = "0";
-    else if (static_cast<int>(hundredths.size()) < length)
-        hundredths.append(length - hundredths.size(), '0');
-    if (hundredths.size() < 3)
-        hundredths.insert(0, 3 - hundredths.size(), '0');
+QString signedFixedDecimalText(long double value, int decimals, const NumberFormat& format)
+{
+    if (!std::isfinite(value))
+        return nonFiniteText(value);
+    const FixedText shown = fixedDecimalMagnitude(std::fabs(value), decimals, format);
+    if (shown.zero)
+        return shown.text;
+    return (value < 0 ? QStringLiteral("\u2212") : QStringLiteral("+")) + shown.text;
+}
 
-    const bool zero = hundredths.find_first_not_of('0') == std::string::npos;
-    const QString integer = QString::fromLatin1(hundredths.substr(0, hundredths.size() - 2));
-    QString grouped;
-    for (qsizetype i = 0; i < integer.size(); ++i) {
-        if (i > 0 && (integer.size() - i) % 3 == 0)
-            grouped += format.group;
-        grouped += integer[i];
-    }
-    const QString sign = value < 0 && !zero ? QStringLiteral("-") : QString();
-    return sign + grouped + format.decimal +
-           QString::fromLatin1(hundredths.substr(hundredths.size() - 2));
+QString groupedTwoDecimalText(long double value, const NumberFormat& format)
+{
+    return groupedFixedDecimalText(value, 2, format);
 }
 
 } // namespace veltrane

@@ -41,6 +41,14 @@ std::int32_t readIntegerText(const QString& text);
 // scientific form ("1E-5", "1,5E20") below 0.0001 and from 10^15 on.
 QString generalNumberText(long double value, const NumberFormat& format);
 
+// Exactly `decimals` decimals (none: no separator), halves away from zero, with the digits
+// grouped by three; a "-" in front of a value that does not show as zero.
+QString groupedFixedDecimalText(long double value, int decimals, const NumberFormat& format);
+
+// The same with its sign always shown, as a change is: "+" above zero, the minus sign "−"
+// (U+2212) below, none for a value that shows as zero.
+QString signedFixedDecimalText(long double value, int decimals, const NumberFormat& format);
+
 // Exactly two decimals (halves away from zero) with the digits grouped by three.
 QString groupedTwoDecimalText(long double value, const NumberFormat& format);
 

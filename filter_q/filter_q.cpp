@@ -3,11 +3,14 @@
 #include "common/arithmetic.h"
 #include "common/numbers.h"
 
+#include <cmath>
+#include <numbers>
+
 namespace veltrane::filter_q {
 
 FilterQ::Outcome FilterQ::calculate(const QString& centreText, const QString& upperText)
 {
-    const std::int32_t upper = readIntegerText(upperText);
+    upper = readIntegerText(upperText);
     centre = readIntegerText(centreText);
     if (!(centre < upper))
         return Outcome::CentreNotBelowUpper;
@@ -24,6 +27,58 @@ FilterQ::Outcome FilterQ::calculate(const QString& centreText, const QString& up
     lower = newLower;
     q = newQ;
     return Outcome::Computed;
+}
+
+namespace {
+
+void requireAboveZero(long double value, const char* what)
+{
+    if (!(value > 0))
+        throw CalculationFailure(what);
+}
+
+} // namespace
+
+std::optional<long double> bandwidthInOctaves(std::int32_t centre, std::int32_t upper)
+{
+    if (centre <= 0 || upper <= centre)
+        return std::nullopt;
+    return 2 * std::log2(static_cast<long double>(upper) / centre);
+}
+
+long double readAboveZero(const QString& text, const NumberFormat& format)
+{
+    const long double value = readRegionalDecimal(text, format);
+    requireAboveZero(value, "not above 0");
+    return value;
+}
+
+long double octavesForQ(long double q)
+{
+    requireAboveZero(q, "a Q not above 0");
+    constexpr long double ln2 = std::numbers::ln2_v<long double>;
+    return arith::finite(2 / ln2 * std::asinh(arith::divide(1, 2 * q)));
+}
+
+long double qForOctaves(long double octaves)
+{
+    requireAboveZero(octaves, "a width not above 0");
+    constexpr long double ln2 = std::numbers::ln2_v<long double>;
+    // 2^N − 1 through expm1, which keeps its digits for a narrow band where 2^N is close to 1.
+    const long double twoToN = arith::finite(std::exp2(octaves));
+    const long double twoToNLessOne = arith::finite(std::expm1(octaves * ln2));
+    return arith::divide(arith::sqrt(twoToN), twoToNLessOne);
+}
+
+BandEdges bandEdges(long double centre, long double q)
+{
+    requireAboveZero(centre, "a centre not above 0");
+    requireAboveZero(q, "a Q not above 0");
+    const long double half = arith::divide(1, 2 * q); // 1 / (2q)
+    // √(1 + half²) without squaring a large half; the lower factor as 1 / (root + half), its
+    // equal, which keeps its digits where root − half would cancel them.
+    const long double sum = arith::finite(std::hypot(1.0L, half) + half);
+    return {arith::divide(centre, sum), arith::finite(centre * sum)};
 }
 
 } // namespace veltrane::filter_q

@@ -2,11 +2,14 @@
 
 // A band filter from its centre and upper −3 dB frequencies (whole hertz): the lower −3 dB
 // frequency, geometrically symmetric about the centre, and the quality factor Q rounded to two
-// decimals.
+// decimals. Beyond that, the band's width in octaves, and Q and octaves each from the other.
+
+#include "common/numbers.h"
 
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 
 namespace veltrane::filter_q {
 
@@ -17,6 +20,7 @@ struct FilterQ {
     };
 
     // Kept between calculations; a Q of 0 means none has been computed yet.
+    std::int32_t upper = 0;
     std::int32_t centre = 0;
     std::int32_t lower = 0;
     long double q = 0; // holds a double's precision
@@ -26,5 +30,29 @@ struct FilterQ {
     // was stored before the failure stays.
     Outcome calculate(const QString& centreText, const QString& upperText);
 };
+
+// The width in octaves of the band from `centre` to `upper`, 2·log2(upper / centre), exact;
+// nothing where there is no such band (a centre at or below 0, an upper not above the centre).
+std::optional<long double> bandwidthInOctaves(std::int32_t centre, std::int32_t upper);
+
+// A Q or a width in octaves as typed: a regional decimal text of a value above 0. Throws
+// CalculationFailure for any other text.
+long double readAboveZero(const QString& text, const veltrane::NumberFormat& format);
+
+// The width in octaves of a band of quality q: (2 / ln 2)·asinh(1 / (2q)). Throws
+// CalculationFailure unless q is above 0.
+long double octavesForQ(long double q);
+
+// The quality of a band `octaves` wide: √(2^N) / (2^N − 1). Throws CalculationFailure unless N is
+// above 0, or where 2^N overflows.
+long double qForOctaves(long double octaves);
+
+// The −3 dB frequencies of a band of quality q about `centre`: centre·(√(1 + 1/(4q²)) ∓ 1/(2q)).
+struct BandEdges {
+    long double lower = 0;
+    long double upper = 0;
+};
+// Throws CalculationFailure unless the centre and q are above 0.
+BandEdges bandEdges(long double centre, long double q);
 
 } // namespace veltrane::filter_q

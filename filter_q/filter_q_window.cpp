@@ -3,7 +3,9 @@
 #include "ui_filter_q_window.h"
 
 #include "common/accessibility.h"
+#include "common/arithmetic.h"
 #include "common/message_boxes.h"
+#include "common/more_panel.h"
 #include "common/numbers.h"
 #include "common/pictures.h"
 #include "common/window_basics.h"
@@ -96,7 +98,23 @@ QStringList noSettingsFile()
                                    "Восстановлены настройки по умолчанию."));
 }
 
+QStringList wrongQOrOctaves()
+{
+    return lines(FilterQWindow::tr("Ошибка # 06\n"
+                                   "Неправильно указаны Q или ширина полосы!\n"
+                                   "\n"
+                                   "Введите число больше 0 и попробуйте ещё раз."));
+}
+
 } // namespace messages
+
+// The converter's fields are read back as typed: their numbers carry no digit grouping.
+NumberFormat converterFormat()
+{
+    NumberFormat format = NumberFormat::system();
+    format.group.clear();
+    return format;
+}
 
 // Wayland gives a program no way to keep its window above the others.
 bool canStayOnTop()
@@ -153,6 +171,10 @@ FilterQWindow::FilterQWindow(const QString& programDirectory, QWidget* parent)
     ui_->statusBar->showMessage(tr("Нажмите Ctrl+I для доп. информации"));
     ui_->centreEdit->installEventFilter(this);
     ui_->upperEdit->installEventFilter(this);
+    ui_->qEdit->installEventFilter(this);
+    ui_->octavesEdit->installEventFilter(this);
+    // Right of the Q result, below the curve, above the buttons.
+    morePanel_ = new MorePanel(this, ui_->morePanel, {232, 136, 84, 22});
     setMouseTracking(true);
 
     connect(ui_->calculateButton, &QToolButton::clicked, this, &FilterQWindow::calculate);
@@ -161,6 +183,7 @@ FilterQWindow::FilterQWindow(const QString& programDirectory, QWidget* parent)
             [this] { clearResults(Trigger::Button); });
     connect(ui_->saveButton, &QToolButton::clicked, this, &FilterQWindow::saveResults);
     connect(ui_->stayOnTopCheck, &QCheckBox::toggled, this, &FilterQWindow::applyStayOnTop);
+    connect(ui_->centreEdit, &QLineEdit::textChanged, this, &FilterQWindow::followCentre);
 
     loadSettings();
     ui_->centreEdit->setFocus();
@@ -199,6 +222,78 @@ void FilterQWindow::calculate()
     }
     setAutoSizedText(ui_->lowerResultLabel, QString::number(filter_.lower));
     setAutoSizedText(ui_->qResultLabel, generalNumberText(filter_.q, NumberFormat::system()));
+    showBandwidth();
+}
+
+void FilterQWindow::showBandwidth()
+{
+    const auto octaves = bandwidthInOctaves(filter_.centre, filter_.upper);
+    // A band reaching below 0 Hz (a negative centre) has no width in octaves.
+    setAutoSizedText(ui_->bandwidthResultLabel, octaves ? tr("%1 окт.").arg(groupedFixedDecimalText(
+                                                              *octaves, 3, NumberFormat::system()))
+                                                        : QStringLiteral("???"));
+}
+
+void FilterQWindow::convertFromQ()
+{
+    calculateOrExplain(
+        this, trace(),
+        [&] {
+            const NumberFormat format = converterFormat();
+            const long double q = readAboveZero(ui_->qEdit->text(), format);
+            const QString octaves = groupedFixedDecimalText(octavesForQ(q), 3, format);
+            const QStringList edges = bandEdgeTexts(q);
+            ui_->octavesEdit->setText(octaves);
+            converterQ_ = q;
+            showBandEdges(edges);
+        },
+        messages::wrongQOrOctaves(), FailureBox::Plain);
+}
+
+void FilterQWindow::convertFromOctaves()
+{
+    calculateOrExplain(
+        this, trace(),
+        [&] {
+            const NumberFormat format = converterFormat();
+            const long double q = qForOctaves(readAboveZero(ui_->octavesEdit->text(), format));
+            const QStringList edges = bandEdgeTexts(q);
+            ui_->qEdit->setText(groupedFixedDecimalText(q, 3, format));
+            converterQ_ = q;
+            showBandEdges(edges);
+        },
+        messages::wrongQOrOctaves(), FailureBox::Plain);
+}
+
+QStringList FilterQWindow::bandEdgeTexts(long double q) const
+{
+    const auto centre = parseIntegerText(ui_->centreEdit->text());
+    if (!centre || *centre <= 0)
+        return {QStringLiteral("???"), QStringLiteral("???")};
+    const NumberFormat format = NumberFormat::system();
+    const BandEdges edges = bandEdges(*centre, q);
+    return {tr("%1 Гц").arg(groupedFixedDecimalText(edges.lower, 1, format)),
+            tr("%1 Гц").arg(groupedFixedDecimalText(edges.upper, 1, format))};
+}
+
+void FilterQWindow::showBandEdges(const QStringList& texts)
+{
+    setAutoSizedText(ui_->lowerEdgeResultLabel, texts[0]);
+    setAutoSizedText(ui_->upperEdgeResultLabel, texts[1]);
+}
+
+void FilterQWindow::followCentre()
+{
+    if (!converterQ_)
+        return;
+    QStringList edges{QStringLiteral("???"), QStringLiteral("???")};
+    try {
+        edges = bandEdgeTexts(*converterQ_);
+    } catch (const CalculationFailure& failure) {
+        // A Q so near 0 that the edges about this centre lie beyond any number.
+        qCDebug(trace) << "No band edges:" << failure.what();
+    }
+    showBandEdges(edges);
 }
 
 void FilterQWindow::addResult(Trigger trigger)
@@ -289,11 +384,35 @@ bool FilterQWindow::handleFieldKey(QKeyEvent* event)
     }
 }
 
+bool FilterQWindow::handleConverterKey(QObject* field, QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (field == ui_->qEdit)
+            convertFromQ();
+        else
+            convertFromOctaves();
+        return true;
+    }
+    // The hot keys belong to the frequency fields; here they do nothing, and leave the field as
+    // it was.
+    if (!(event->modifiers() & Qt::ControlModifier))
+        return false;
+    switch (event->key()) {
+    case Qt::Key_A:
+    case Qt::Key_D:
+    case Qt::Key_I:
+    case Qt::Key_S: return true;
+    default: return false;
+    }
+}
+
 bool FilterQWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if ((watched == ui_->centreEdit || watched == ui_->upperEdit) &&
         event->type() == QEvent::KeyPress)
         return handleFieldKey(static_cast<QKeyEvent*>(event));
+    if ((watched == ui_->qEdit || watched == ui_->octavesEdit) && event->type() == QEvent::KeyPress)
+        return handleConverterKey(watched, static_cast<QKeyEvent*>(event));
     if (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove) {
         if (auto* button = qobject_cast<QToolButton*>(watched))
             setStatus(button->accessibleName());

@@ -2,7 +2,9 @@
 
 // The window of nodra. Enter or the first button reads the two frequency fields and FilterQ
 // writes the lower frequency and Q; the other buttons and the Ctrl hot keys keep the result
-// list. "config.ini" gives the options and the place at creation and keeps them at close.
+// list. "config.ini" gives the options and the place at creation and keeps them at close. The
+// "More" panel shows the band's width in octaves, and converts Q and octaves on Enter, with the
+// band's edges about the centre field's frequency.
 
 #include "filter_q.h"
 #include "filter_q_settings.h"
@@ -14,6 +16,11 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
+
+namespace veltrane {
+class MorePanel;
+}
 
 namespace veltrane::filter_q {
 
@@ -33,6 +40,7 @@ public:
     ~FilterQWindow() override;
 
     const ResultList& resultList() const { return results_; }
+    MorePanel* morePanel() const { return morePanel_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -51,6 +59,17 @@ private:
     void applyStayOnTop();
     void showInformation();
     bool handleFieldKey(QKeyEvent* event);
+    bool handleConverterKey(QObject* field, QKeyEvent* event);
+    void showBandwidth();
+    // Enter in the Q field or in the octaves field: the other one follows, and the band's edges.
+    void convertFromQ();
+    void convertFromOctaves();
+    // The edges for q about the centre field's frequency, "???" while it holds none; throws
+    // CalculationFailure where they lie beyond any number.
+    QStringList bandEdgeTexts(long double q) const;
+    void showBandEdges(const QStringList& texts);
+    // The edges follow the centre field as it is now.
+    void followCentre();
     void setStatus(const QString& text);
 
     std::unique_ptr<Ui::FilterQWindow> ui_;
@@ -58,6 +77,8 @@ private:
     FilterQ filter_;
     ResultList results_;
     QString savedFileName_;
+    MorePanel* morePanel_ = nullptr;        // owned by the window
+    std::optional<long double> converterQ_; // the converter's last Q, exact
 };
 
 } // namespace veltrane::filter_q

@@ -1,5 +1,5 @@
 // The number texts: any text read as a regional decimal and as an integer text, and every value
-// read shown again by both formatters. A value read must read back from what it is shown as.
+// read shown again by every formatter. A value read must read back from what it is shown as.
 
 #include "common/numbers.h"
 
@@ -30,6 +30,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (*value != 0 && std::fabs((*again - *value) / *value) > 1e-14L)
             std::abort(); // more than the 15 digits shown lose
         veltrane::groupedTwoDecimalText(*value, format);
+        veltrane::signedFixedDecimalText(*value, 1, format);
+        // Three decimals without grouping, as nodra's converter shows them, read back to within
+        // half a thousandth; below 1E10 the 18 digits the rounding starts from lose far less.
+        const veltrane::NumberFormat ungrouped{format.decimal, QString()};
+        if (std::fabs(*value) < 1e10L) {
+            const auto shown = veltrane::parseRegionalDecimal(
+                veltrane::groupedFixedDecimalText(*value, 3, ungrouped), ungrouped);
+            if (!shown || std::fabs(*shown - *value) > 0.000501L)
+                std::abort();
+        }
     }
     if (const auto integer = veltrane::parseIntegerText(text)) {
         if (veltrane::parseIntegerText(QString::number(*integer)) != integer)

@@ -2,7 +2,8 @@
 # Makes the README's screenshots from the real programs: each window in Russian and in English,
 # with an example worked out, on a virtual X display with a window manager and a tray; in the
 # light scheme (NAME-LANGUAGE.png), and in GNOME's dark one through Qt's GTK platform theme at
-# the screen's own density (NAME-LANGUAGE-dark.png) and at twice it (NAME-LANGUAGE-dark@2x.png).
+# the screen's own density (NAME-LANGUAGE-dark.png) and at twice it (NAME-LANGUAGE-dark@2x.png);
+# ludvar and nodra once more with their "More" panel open (NAME-more-LANGUAGE....png).
 # Usage: scripts/screenshots.sh [FOLDER] (docs/screenshots by default); run it again whenever a
 # window changes. Installs what it needs and builds the programs first.
 set -euo pipefail
@@ -90,6 +91,17 @@ example() {
     esac
 }
 
+# Opens the "More" panel from the control that has the focus after the example and works out an
+# example on it; nothing for a program without one. $2 is the decimal separator.
+more_example() {
+    case $1 in
+    sound_pressure) keys Tab space Tab ctrl+a && type_text 2 && keys Tab Tab Down Tab Down Down Down &&
+        keys shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab space ;;
+    filter_q) keys Tab Tab Tab Tab Tab Tab Tab space Tab && type_text "1${2}414" && keys Return ;;
+    *) return 1 ;;
+    esac
+}
+
 for look in light dark dark@2x; do
     case $look in
     light) scheme=() suffix= ;;
@@ -99,8 +111,8 @@ for look in light dark dark@2x; do
     esac
     for language in ru en; do
         case $language in
-        ru) locale=(LANG=ru_RU.UTF-8 LANGUAGE=ru) ;;
-        en) locale=(LANG=en_GB.UTF-8 LANGUAGE=en_GB:en) ;;
+        ru) locale=(LANG=ru_RU.UTF-8 LANGUAGE=ru) separator=, ;;
+        en) locale=(LANG=en_GB.UTF-8 LANGUAGE=en_GB:en) separator=. ;;
         esac
         for role in "${veltrane_programs[@]}"; do
             shot=$output/${veltrane_command[$role]}-$language$suffix.png
@@ -111,9 +123,14 @@ for look in light dark dark@2x; do
             xdotool windowactivate --sync "$id" 2>/dev/null || true
             example "$role"
             capture "$id" "$shot"
+            echo "$shot"
+            if more_example "$role" "$separator"; then
+                more_shot=$output/${veltrane_command[$role]}-more-$language$suffix.png
+                capture "$id" "$more_shot"
+                echo "$more_shot"
+            fi
             kill "$pid"
             wait "$pid" 2>/dev/null || true
-            echo "$shot"
         done
     done
 done

@@ -4,6 +4,7 @@
 
 #include "common/accessibility.h"
 #include "common/message_boxes.h"
+#include "common/more_panel.h"
 #include "common/numbers.h"
 #include "common/pictures.h"
 #include "common/window_basics.h"
@@ -79,6 +80,11 @@ SoundPressureWindow::SoundPressureWindow(const QString& programDirectory, QWidge
     reachableByKeyboard(ui_->calculateButton);
     makeResultLabel(ui_->splCaptionLabel);
     makeResultLabel(ui_->splResultLabel);
+    for (QLabel* result : {ui_->levelResultLabel, ui_->headroomResultLabel, ui_->powerResultLabel,
+                           ui_->reachResultLabel})
+        makeResultLabel(result);
+    // On the picture, right of the loudspeakers' sound and above the sofa.
+    morePanel_ = new MorePanel(this, ui_->morePanel, {188, 244, 86, 22});
 
     ui_->distanceEdit->setText(generalNumberText(3.5L, NumberFormat::system()));
     centreOnScreen(this);
@@ -107,6 +113,7 @@ void SoundPressureWindow::setModeInputs(bool passive, bool active, bool catalogu
     ui_->powerSpin->setEnabled(passive);
     ui_->activeSplSpin->setEnabled(active);
     ui_->catalogueCombo->setEnabled(catalogue);
+    ui_->referenceCombo->setEnabled(passive); // only a passive speaker's sensitivity has one
 }
 
 void SoundPressureWindow::choosePassive()
@@ -141,12 +148,45 @@ void SoundPressureWindow::calculate()
                            ui_->powerSpin->value(),
                            ui_->activeSplSpin->value(),
                            ui_->catalogueCombo->currentIndex()};
+    if (calculateOrExplain(
+            this, trace(),
+            [&] {
+                const std::int32_t spl =
+                    calculateSpl(inputs, catalogue_->catalogue(), NumberFormat::system());
+                setAutoSizedText(ui_->splResultLabel, tr("%1 дБ").arg(spl));
+            },
+            inputErrorText()))
+        calculateSystem(inputs);
+}
+
+SystemInputs SoundPressureWindow::systemInputs() const
+{
+    return {ui_->speakersSpin->value(), static_cast<Summing>(ui_->summingCombo->currentIndex()),
+            static_cast<Placement>(ui_->placementCombo->currentIndex()),
+            static_cast<SensitivityReference>(ui_->referenceCombo->currentIndex()),
+            ui_->targetSpin->value()};
+}
+
+void SoundPressureWindow::calculateSystem(const SplInputs& inputs)
+{
+    // Every result is worked out before any is shown: a failure leaves them all as they were.
     calculateOrExplain(
         this, trace(),
         [&] {
-            const std::int32_t spl =
-                calculateSpl(inputs, catalogue_->catalogue(), NumberFormat::system());
-            setAutoSizedText(ui_->splResultLabel, tr("%1 дБ").arg(spl));
+            const NumberFormat format = NumberFormat::system();
+            const SystemLevel system =
+                calculateSystemLevel(inputs, systemInputs(), catalogue_->catalogue(), format);
+            setAutoSizedText(ui_->levelResultLabel,
+                             tr("%1 дБ").arg(groupedFixedDecimalText(system.level, 1, format)));
+            setAutoSizedText(ui_->headroomResultLabel,
+                             tr("%1 дБ").arg(signedFixedDecimalText(system.headroom, 1, format)));
+            setAutoSizedText(
+                ui_->powerResultLabel,
+                system.powerNeeded
+                    ? tr("%1 Вт").arg(groupedFixedDecimalText(*system.powerNeeded, 1, format))
+                    : QStringLiteral("—")); // none: not a passive speaker
+            setAutoSizedText(ui_->reachResultLabel, tr("%1 м").arg(groupedFixedDecimalText(
+                                                        system.targetReach, 2, format)));
         },
         inputErrorText());
 }

@@ -2,7 +2,8 @@
 
 // The window of ludvar. The source mode decides which inputs can be edited; the calculate button
 // reads them, calculateSpl() turns them into "N дБ" in splResultLabel, or the error box says why
-// not.
+// not. The same press works out the level of the system on the "More" panel,
+// calculateSystemLevel() from the same inputs and the panel's own.
 
 #include "catalogue.h"
 #include "spl.h"
@@ -12,6 +13,10 @@
 #include <QWidget>
 
 #include <memory>
+
+namespace veltrane {
+class MorePanel;
+}
 
 namespace veltrane::sound_pressure {
 
@@ -32,6 +37,8 @@ public:
                                  QWidget* parent = nullptr);
     ~SoundPressureWindow() override;
 
+    MorePanel* morePanel() const { return morePanel_; }
+
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -41,6 +48,8 @@ private:
     void chooseActive();
     void chooseCatalogue();
     void calculate();
+    void calculateSystem(const SplInputs& inputs);
+    SystemInputs systemInputs() const;
     void explainInputs();
     // Fills the drop-down from "speakers.db" at the first show.
     void loadCatalogue();
@@ -50,6 +59,7 @@ private:
     std::unique_ptr<Ui::SoundPressureWindow> ui_;
     QString programDirectory_;
     CatalogueModel* catalogue_ = nullptr; // the drop-down's list, owned by it
+    MorePanel* morePanel_ = nullptr;      // owned by the window
     bool shown_ = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include "common/arithmetic.h"
 
+#include <cmath>
 #include <cstdint>
 
 namespace veltrane::sound_pressure {
@@ -24,6 +25,71 @@ std::int32_t calculateSpl(const SplInputs& inputs, const Catalogue& catalogue,
     const std::int64_t distanceLoss = arith::roundHalfEven(20 * arith::log10(distance));
     // A loss beyond the 64-bit range was a fault above, so this difference cannot overflow.
     return arith::toInt32(std::int64_t{maximumSpl} - distanceLoss);
+}
+
+namespace {
+
+long double summingGain(const SystemInputs& system)
+{
+    const long double perTenfold = system.summing == Summing::Coherent ? 20 : 10;
+    return perTenfold * arith::log10(system.speakers);
+}
+
+long double placementGain(Placement placement)
+{
+    switch (placement) {
+    case Placement::FreeField: return 0;
+    case Placement::Wall: return 3;
+    case Placement::WallAndFloor: return 6;
+    case Placement::Corner: return 9;
+    }
+    return 0;
+}
+
+// The sensitivity for 1 W: 2.83 V into Z ohms is 8 / Z watts.
+long double sensitivityAtOneWatt(int sensitivity, SensitivityReference reference)
+{
+    long double ohms = 8;
+    switch (reference) {
+    case SensitivityReference::OneWatt: return sensitivity;
+    case SensitivityReference::Volts283Into8Ohms: ohms = 8; break;
+    case SensitivityReference::Volts283Into6Ohms: ohms = 6; break;
+    case SensitivityReference::Volts283Into4Ohms: ohms = 4; break;
+    }
+    return sensitivity - 10 * arith::log10(arith::divide(8, ohms));
+}
+
+long double powerOfTen(long double exponent)
+{
+    return arith::finite(std::pow(10.0L, exponent));
+}
+
+} // namespace
+
+SystemLevel calculateSystemLevel(const SplInputs& inputs, const SystemInputs& system,
+                                 const Catalogue& catalogue, const NumberFormat& format)
+{
+    const double distance = arith::toDouble(readRegionalDecimal(inputs.distanceText, format));
+    std::optional<long double> oneWatt; // a passive speaker's sensitivity for 1 W
+    long double levelAtOneMetre = 0;
+    switch (inputs.mode) {
+    case SourceMode::Passive:
+        oneWatt = sensitivityAtOneWatt(inputs.sensitivity, system.reference);
+        levelAtOneMetre = *oneWatt + 10 * arith::log10(inputs.power);
+        break;
+    case SourceMode::Active: levelAtOneMetre = inputs.activeSpl; break;
+    case SourceMode::Catalogue: levelAtOneMetre = catalogue.ratedSpl(inputs.catalogueIndex); break;
+    }
+
+    const long double gains = summingGain(system) + placementGain(system.placement);
+    const long double distanceLoss = 20 * arith::log10(distance);
+    SystemLevel result;
+    result.level = arith::finite(levelAtOneMetre + gains - distanceLoss);
+    result.headroom = arith::finite(result.level - system.target);
+    if (oneWatt)
+        result.powerNeeded = powerOfTen((system.target - *oneWatt - gains + distanceLoss) / 10);
+    result.targetReach = powerOfTen((levelAtOneMetre + gains - system.target) / 20);
+    return result;
 }
 
 } // namespace veltrane::sound_pressure

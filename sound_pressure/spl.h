@@ -1,7 +1,8 @@
 #pragma once
 
 // Sound pressure at the listener: the speaker's maximum SPL at 1 m (from sensitivity and
-// amplifier power, typed directly, or from the catalogue) less 20·log10(distance).
+// amplifier power, typed directly, or from the catalogue) less 20·log10(distance). Beyond that,
+// the level of a whole system of speakers and what it takes to reach a target level.
 
 #include "catalogue.h"
 
@@ -10,6 +11,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 
 namespace veltrane::sound_pressure {
 
@@ -29,5 +31,44 @@ struct SplInputs {
 // failing step.
 std::int32_t calculateSpl(const SplInputs& inputs, const Catalogue& catalogue,
                           const veltrane::NumberFormat& format);
+
+// How the levels of several speakers add up at the listener: +3 dB per doubling when their
+// sounds are unrelated, +6 dB when they arrive in phase.
+enum class Summing { Incoherent, Coherent };
+
+// The surfaces near the speakers, each adding 3 dB: none, a wall, a wall and the floor, a corner.
+enum class Placement { FreeField, Wall, WallAndFloor, Corner };
+
+// What a passive speaker's sensitivity is given for: 1 W, or 2.83 V into 8, 6 or 4 Ω (which is
+// 1 W into 8 Ω, and more than 1 W into less).
+enum class SensitivityReference {
+    OneWatt,
+    Volts283Into8Ohms,
+    Volts283Into6Ohms,
+    Volts283Into4Ohms
+};
+
+struct SystemInputs {
+    int speakers = 1; // read by the spin-field rule, unclamped
+    Summing summing = Summing::Incoherent;
+    Placement placement = Placement::FreeField;
+    SensitivityReference reference = SensitivityReference::OneWatt;
+    int target = 105; // dB at the listener
+};
+
+// From the exact values: nothing is rounded on the way.
+struct SystemLevel {
+    long double level = 0;    // dB at the listener
+    long double headroom = 0; // dB over the target; negative below it
+    // W per speaker to reach the target; only a passive speaker has one.
+    std::optional<long double> powerNeeded;
+    long double targetReach = 0; // m: the farthest distance at which the target is reached
+};
+
+// The level of `system.speakers` speakers as the inputs describe one, at the listener. Reads the
+// distance, the mode's inputs and the catalogue as calculateSpl() does. Throws CalculationFailure
+// where calculateSpl() would, and for an arithmetic fault of its own (no speakers, an overflow).
+SystemLevel calculateSystemLevel(const SplInputs& inputs, const SystemInputs& system,
+                                 const Catalogue& catalogue, const veltrane::NumberFormat& format);
 
 } // namespace veltrane::sound_pressure

@@ -543,6 +543,123 @@ Feedback: %1</translation>
         <translation>The file %1 was not found!
 Choosing a speaker from the list will not be available.</translation>
     </message>
+    <message>
+        <location filename="../sound_pressure/sound_pressure_window.ui" line="107"/>
+        <source>Колонок</source>
+        <translation>Speakers</translation>
+    </message>
+    <message>
+        <location filename="../sound_pressure/sound_pressure_window.ui" line="118"/>
+        <source>Сложение</source>
+        <translation>Summing</translation>
+    </message>
+    <message>
+        <location filename="../sound_pressure/sound_pressure_window.ui" line="123"/>
+        <source>некогерентное, +3 дБ на удвоение</source>
+        <translation>incoherent, +3 dB per doubling</translation>
+    </message>
+    <message>
+        <location filename="../sound_pressure/sound_pressure_window.ui" line="124"/>
+        <source>когерентное, +6 дБ на удвоение</source>
+        <translation>coherent, +6 dB per doubling</translation>
+    </message>
+    <message>
+        <location filename="../sound_pressure/sound_pressure_window.ui" line="128"/>
+        <source>Размещение</source>
+        <translation>Placement</translation>
+    </message>
+    <message>
+        <location filename="../sound_pressure/sound_pressure_window.ui" line="133"/>
+        <source>свободное пространство, 0 дБ</source>
+        <translation>free field, 0 dB</translation>
+    </message>
+    <message>
+        <location filename="../sound_pressure/sound_pressure_window.ui" line="134"/>
+        <source>у стены, +3 дБ</source>
+        <translation>against a wall, +3 dB</translation>
+    </message>
+    <message>
+        <location filename="../sound_pressure/sound_pressure_window.ui" line="135"/>
+        <source>у стены на полу, +6 дБ</source>
+        <translation>wall and floor, +6 dB</translation>
+    </message>
+    <message>
+        <location filename="../sound_pressure/sound_pressure_window.ui" line="136"/>
+        <source>в углу, +9 дБ</source>
+        <translation>in a corner, +9 dB</translation>
+    </message>
+    <message>
+        <location filename="../sound_pressure/sound_pressure_window.ui" line="140"/>
+        <source>Чувствительность указана при</source>
+        <translation>Sensitivity given at</translation>
+    </message>
+    <message>
+        <location filename="../sound_pressure/sound_pressure_window.ui" line="145"/>
+        <source>1 Вт</source>
+        <translation>1 W</translation>
+    </message>
+    <message>
+        <location filename="../sound_pressure/sound_pressure_window.ui" line="146"/>
+        <source>2,83 В, 8 Ом</source>
+        <translation>2.83 V, 8 Ω</translation>
+    </message>
+    <message>
+        <location filename="../sound_pressure/sound_pressure_window.ui" line="147"/>
+        <source>2,83 В, 6 Ом</source>
+        <translation>2.83 V, 6 Ω</translation>
+    </message>
+    <message>
+        <location filename="../sound_pressure/sound_pressure_window.ui" line="148"/>
+        <source>2,83 В, 4 Ом</source>
+        <translation>2.83 V, 4 Ω</translation>
+    </message>
+    <message>
+        <location filename="../sound_pressure/sound_pressure_window.ui" line="152"/>
+        <source>Цель на месте слушателя, дБ</source>
+        <translation>Target at the listener, dB</translation>
+    </message>
+    <message>
+        <location filename="../sound_pressure/sound_pressure_window.ui" line="163"/>
+        <location filename="../sound_pressure/sound_pressure_window.ui" line="167"/>
+        <source>Уровень на месте слушателя</source>
+        <translation>Level at the listener</translation>
+    </message>
+    <message>
+        <location filename="../sound_pressure/sound_pressure_window.ui" line="169"/>
+        <location filename="../sound_pressure/sound_pressure_window.ui" line="178"/>
+        <location filename="../sound_pressure/sound_pressure_window.ui" line="188"/>
+        <location filename="../sound_pressure/sound_pressure_window.ui" line="197"/>
+        <source>???</source>
+        <translation>???</translation>
+    </message>
+    <message>
+        <location filename="../sound_pressure/sound_pressure_window.ui" line="173"/>
+        <location filename="../sound_pressure/sound_pressure_window.ui" line="176"/>
+        <source>Запас до цели</source>
+        <translation>Headroom over the target</translation>
+    </message>
+    <message>
+        <location filename="../sound_pressure/sound_pressure_window.ui" line="182"/>
+        <location filename="../sound_pressure/sound_pressure_window.ui" line="186"/>
+        <source>Нужная мощность на колонку</source>
+        <translation>Amplifier power needed per speaker</translation>
+    </message>
+    <message>
+        <location filename="../sound_pressure/sound_pressure_window.ui" line="192"/>
+        <location filename="../sound_pressure/sound_pressure_window.ui" line="195"/>
+        <source>Цель достигается до</source>
+        <translation>Target reached up to</translation>
+    </message>
+    <message>
+        <location filename="../sound_pressure/sound_pressure_window.cpp" line="186"/>
+        <source>%1 Вт</source>
+        <translation>%1 W</translation>
+    </message>
+    <message>
+        <location filename="../sound_pressure/sound_pressure_window.cpp" line="188"/>
+        <source>%1 м</source>
+        <translation>%1 m</translation>
+    </message>
 </context>
 <context>
     <name>veltrane::filter_q::FilterQWindow</name>
@@ -737,6 +854,56 @@ The default settings have been restored.</translation>
         <source>Текстовый файл (*.txt)</source>
         <translation>Text file (*.txt)</translation>
     </message>
+    <message>
+        <location filename="../filter_q/filter_q_window.ui" line="296"/>
+        <location filename="../filter_q/filter_q_window.ui" line="299"/>
+        <source>Ширина полосы</source>
+        <translation>Bandwidth</translation>
+    </message>
+    <message>
+        <location filename="../filter_q/filter_q_window.ui" line="305"/>
+        <source>Q</source>
+        <translation>Q</translation>
+    </message>
+    <message>
+        <location filename="../filter_q/filter_q_window.ui" line="313"/>
+        <source>Октав</source>
+        <translation>Octaves</translation>
+    </message>
+    <message>
+        <location filename="../filter_q/filter_q_window.ui" line="321"/>
+        <location filename="../filter_q/filter_q_window.ui" line="324"/>
+        <source>Fнижн =</source>
+        <translation>F low =</translation>
+    </message>
+    <message>
+        <location filename="../filter_q/filter_q_window.ui" line="330"/>
+        <location filename="../filter_q/filter_q_window.ui" line="333"/>
+        <source>Fверх =</source>
+        <translation>F high =</translation>
+    </message>
+    <message>
+        <location filename="../filter_q/filter_q_window.cpp" line="102"/>
+        <source>Ошибка # 06
+Неправильно указаны Q или ширина полосы!
+
+Введите число больше 0 и попробуйте ещё раз.</source>
+        <translation>Error # 06
+The Q or the bandwidth is not valid!
+
+Enter a number above 0 and try again.</translation>
+    </message>
+    <message>
+        <location filename="../filter_q/filter_q_window.cpp" line="231"/>
+        <source>%1 окт.</source>
+        <translation>%1 oct</translation>
+    </message>
+    <message>
+        <location filename="../filter_q/filter_q_window.cpp" line="274"/>
+        <location filename="../filter_q/filter_q_window.cpp" line="275"/>
+        <source>%1 Гц</source>
+        <translation>%1 Hz</translation>
+    </message>
 </context>
 <context>
     <name>veltrane::filter_q::ResultList</name>
@@ -756,6 +923,14 @@ The default settings have been restored.</translation>
         <translation>The input is not valid!
 Decimal numbers are written as the regional
 settings of your system require.</translation>
+    </message>
+</context>
+<context>
+    <name>veltrane::MorePanel</name>
+    <message>
+        <location filename="../common/more_panel.cpp" line="26"/>
+        <source>Подробнее</source>
+        <translation>More</translation>
     </message>
 </context>
 </TS>

@@ -92,6 +92,8 @@ private Q_SLOTS:
     void ceilingViewKeysOpenOnlyItsOwnHelp_data();
     void ceilingViewKeysOpenOnlyItsOwnHelp();
     void linksPressFromTheKeyboardAndTheReader();
+    void moreToggleIsReadAsExpandedOrCollapsed_data();
+    void moreToggleIsReadAsExpandedOrCollapsed();
     void angleIsReadInDegrees();
 };
 
@@ -128,6 +130,16 @@ void TestAccessibility::controlsAreNamed_data()
     action("ludvar", "whatIsThisLink", "Что это? Пояснение к исходным данным");
     action("ludvar", "calculateButton", "Рассчитать");
     result("ludvar", "splResultLabel", "??? дБ", "SPL =");
+    action("ludvar", "moreToggle", "Подробнее");
+    input("ludvar", "speakersSpin", "Колонок");
+    input("ludvar", "summingCombo", "Сложение");
+    input("ludvar", "placementCombo", "Размещение");
+    input("ludvar", "referenceCombo", "Чувствительность указана при");
+    input("ludvar", "targetSpin", "Цель на месте слушателя, дБ");
+    result("ludvar", "levelResultLabel", "???", "Уровень на месте слушателя");
+    result("ludvar", "headroomResultLabel", "???", "Запас до цели");
+    result("ludvar", "powerResultLabel", "???", "Нужная мощность на колонку");
+    result("ludvar", "reachResultLabel", "???", "Цель достигается до");
 
     input("ambisk", "distanceEdit", "Определите расстояние до зоны равномерности");
     input("ambisk", "angleSlider", "Определите угол раскрытия колонки в градусах");
@@ -157,6 +169,12 @@ void TestAccessibility::controlsAreNamed_data()
     action("nodra", "stayOnTopCheck", "Окно программы поверх всех окон");
     result("nodra", "lowerResultLabel", "???", "Fнижн (-3 дБ)");
     result("nodra", "qResultLabel", "???", "Добротность Q =");
+    action("nodra", "moreToggle", "Подробнее");
+    input("nodra", "qEdit", "Q");
+    input("nodra", "octavesEdit", "Октав");
+    result("nodra", "bandwidthResultLabel", "???", "Ширина полосы");
+    result("nodra", "lowerEdgeResultLabel", "???", "Fнижн =");
+    result("nodra", "upperEdgeResultLabel", "???", "Fверх =");
 
     action("hubrel", "filterQLink", "Запустить расчёт добротности фильтров эквалайзера");
     action("hubrel", "soundPressureLink",
@@ -246,10 +264,18 @@ void TestAccessibility::tabChain_data()
     const QStringList ceilingView{
         "distanceEdit",         "angleSlider",      "widthEdit",       "ceilingDistanceHelpLink",
         "ceilingWidthHelpLink", "switchViewButton", "calculateButton", "distanceEdit"};
+    // The toggle of the "More" panel follows the window's own controls, and the open panel's
+    // fields follow it.
     QTest::newRow("ludvar") << "ludvar" << QStringList{}
                             << QStringList{"passiveRadio", "sensitivitySpin", "powerSpin",
                                            "distanceEdit", "whatIsThisLink",  "calculateButton",
-                                           "passiveRadio"};
+                                           "moreToggle",   "passiveRadio"};
+    QTest::newRow("ludvar, panel open")
+        << "ludvar" << QStringList{"moreToggle"}
+        << QStringList{"passiveRadio",   "sensitivitySpin", "powerSpin",      "distanceEdit",
+                       "whatIsThisLink", "calculateButton", "moreToggle",     "speakersSpin",
+                       "summingCombo",   "placementCombo",  "referenceCombo", "targetSpin",
+                       "passiveRadio"};
     QTest::newRow("ambisk") << "ambisk" << QStringList{} << wallView;
     QTest::newRow("ambisk, ceiling view")
         << "ambisk" << QStringList{"switchViewButton"} << ceilingView;
@@ -258,10 +284,13 @@ void TestAccessibility::tabChain_data()
     QTest::newRow("fanlo") << "fanlo" << QStringList{}
                            << QStringList{"lengthEdit", "widthEdit", "calculateButton",
                                           "lengthEdit"};
-    QTest::newRow("nodra") << "nodra" << QStringList{}
-                           << QStringList{"centreEdit",    "upperEdit",      "calculateButton",
-                                          "addButton",     "clearButton",    "saveButton",
-                                          "openFileCheck", "stayOnTopCheck", "centreEdit"};
+    const QStringList nodraChain{"centreEdit",    "upperEdit",      "calculateButton",
+                                 "addButton",     "clearButton",    "saveButton",
+                                 "openFileCheck", "stayOnTopCheck", "moreToggle"};
+    QTest::newRow("nodra") << "nodra" << QStringList{} << nodraChain + QStringList{"centreEdit"};
+    QTest::newRow("nodra, panel open")
+        << "nodra" << QStringList{"moreToggle"}
+        << nodraChain + QStringList{"qEdit", "octavesEdit", "centreEdit"};
     QTest::newRow("hubrel") << "hubrel" << QStringList{}
                             << QStringList{"startHiddenCheck",  "autostartCheck", "filterQLink",
                                            "soundPressureLink", "dispersionLink", "surroundLink",
@@ -393,6 +422,37 @@ void TestAccessibility::angleIsReadInDegrees()
     value->setCurrentValue(60); // a reader sets the angle, the slider takes its position
     QCOMPARE(slider->value(), 2);
     QCOMPARE(qobject_cast<QLabel*>(ambisk.get("angleValueLabel"))->text(), "60");
+}
+
+void TestAccessibility::moreToggleIsReadAsExpandedOrCollapsed_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::newRow("ludvar") << "ludvar";
+    QTest::newRow("nodra") << "nodra";
+}
+
+void TestAccessibility::moreToggleIsReadAsExpandedOrCollapsed()
+{
+    QFETCH(QString, program);
+    const Program opened(program);
+    QWidget* toggle = opened.get("moreToggle");
+    QWidget* panel = opened.get("morePanel");
+    QAccessibleInterface* accessible = Program::accessible(toggle);
+    QCOMPARE(accessible->role(), QAccessible::Button);
+    QVERIFY(accessible->state().expandable);
+    QVERIFY(accessible->state().collapsed);
+    QVERIFY(!accessible->state().expanded);
+    QVERIFY(!accessible->state().checkable); // read as expanded, not as pressed in
+
+    // A reader presses it as a user's Space does.
+    accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QVERIFY(panel->isVisible());
+    QVERIFY(accessible->state().expanded);
+    QVERIFY(!accessible->state().collapsed);
+    QTest::keyClick(toggle, Qt::Key_Space);
+    QVERIFY(panel->isHidden());
+    QVERIFY(accessible->state().collapsed);
+    QVERIFY(!accessible->state().expanded);
 }
 
 } // namespace veltrane::testing

@@ -2,6 +2,7 @@
 #include "common/jpeg_image.h"
 #include "common/link_label.h"
 #include "common/message_boxes.h"
+#include "common/more_panel.h"
 #include "common/pictures.h"
 #include "common/spin_field.h"
 #include "common/window_basics.h"
@@ -13,6 +14,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -69,6 +71,8 @@ private Q_SLOTS:
     void linkLabelLooksAndClicks();
 
     void windowBasics();
+    void morePanel();
+    void morePanelStaysOnScreen();
 
     void messageBoxes_data();
     void messageBoxes();
@@ -287,6 +291,100 @@ void TestCommonWidgets::windowBasics()
         window.frameGeometry().center() - window.screen()->availableGeometry().center();
     QVERIFY2(offset.manhattanLength() <= 4,
              qPrintable(QStringLiteral("off by %1,%2").arg(offset.x()).arg(offset.y())));
+}
+
+namespace {
+
+// A 200 × 100 window with a field and a button of its own, and a 60-pixel panel of two fields
+// whose "More" toggle stands at 110, 70.
+struct PanelFixture {
+    QWidget window;
+    QLineEdit* field = new QLineEdit(&window);
+    QPushButton* button = new QPushButton(QStringLiteral("OK"), &window);
+    QWidget* panel = new QWidget(&window);
+    QLineEdit* first = new QLineEdit(panel);
+    QLineEdit* second = new QLineEdit(panel);
+    MorePanel* more = nullptr;
+
+    PanelFixture()
+    {
+        window.setObjectName(QStringLiteral("window"));
+        field->setObjectName(QStringLiteral("field"));
+        button->setObjectName(QStringLiteral("button"));
+        button->setFocusPolicy(Qt::TabFocus);
+        first->setObjectName(QStringLiteral("first"));
+        second->setObjectName(QStringLiteral("second"));
+        field->setGeometry(8, 8, 80, 24);
+        button->setGeometry(8, 40, 80, 24);
+        panel->setObjectName(QStringLiteral("panel"));
+        panel->resize(200, 60);
+        first->setGeometry(8, 4, 80, 24);
+        second->setGeometry(8, 32, 80, 24);
+        window.setFixedSize(200, 100);
+        more = new MorePanel(&window, panel, {110, 70, 84, 22});
+    }
+};
+
+} // namespace
+
+void TestCommonWidgets::morePanel()
+{
+    PanelFixture fixture;
+    showActive(&fixture.window);
+    QPushButton* toggle = fixture.more->toggle();
+    QCOMPARE(toggle->objectName(), "moreToggle");
+    QCOMPARE(toggle->text(), "Подробнее");
+    QCOMPARE(toggle->geometry(), QRect(110, 70, 84, 22));
+    QVERIFY(toggle->isCheckable());
+    QCOMPARE(toggle->focusPolicy(), Qt::TabFocus); // a click leaves the focus where it is
+    QVERIFY(!fixture.more->isOpen());
+    QVERIFY(fixture.panel->isHidden());
+    QCOMPARE(fixture.window.size(), QSize(200, 100));
+
+    // Closed, Tab passes from the window's controls to the toggle and round again.
+    fixture.field->setFocus();
+    QCOMPARE(tabChain(3), (QStringList{"field", "button", "moreToggle", "field"}));
+
+    QSignalSpy changes(fixture.more, &MorePanel::openChanged);
+    QTest::mouseClick(toggle, Qt::LeftButton);
+    QVERIFY(fixture.more->isOpen());
+    QCOMPARE(fixture.panel->geometry(), QRect(0, 100, 200, 60));
+    QVERIFY(fixture.panel->isVisible());
+    QCOMPARE(fixture.window.size(), QSize(200, 160));
+    QCOMPARE(fixture.window.minimumSize(), fixture.window.maximumSize());
+    QCOMPARE(focusedControl(), "field");
+    fixture.button->setFocus();
+    QCOMPARE(tabChain(4), (QStringList{"button", "moreToggle", "first", "second", "field"}));
+
+    // Closing from within the panel leaves the focus on the toggle.
+    fixture.second->setFocus();
+    fixture.more->setOpen(false);
+    QCOMPARE(focusedControl(), "moreToggle");
+    QVERIFY(!toggle->isChecked());
+    QVERIFY(fixture.panel->isHidden());
+    QCOMPARE(fixture.window.size(), QSize(200, 100));
+    QCOMPARE(changes.count(), 2);
+    QCOMPARE(changes[0][0].toBool(), true);
+    QCOMPARE(changes[1][0].toBool(), false);
+    fixture.more->setOpen(false); // already closed: nothing changes
+    QCOMPARE(changes.count(), 2);
+}
+
+void TestCommonWidgets::morePanelStaysOnScreen()
+{
+    PanelFixture fixture;
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    fixture.panel->resize(200, 300);
+    showActive(&fixture.window);
+    // The window's bottom 100 pixels above the screen's: the 300-pixel panel needs 200 more.
+    const QRect frame = fixture.window.frameGeometry();
+    fixture.window.move(fixture.window.x(), screen.bottom() - 100 - frame.height() + 1 +
+                                                fixture.window.y() - frame.y());
+    QCOMPARE(fixture.window.frameGeometry().bottom(), screen.bottom() - 100);
+    const int top = fixture.window.frameGeometry().top();
+    fixture.more->setOpen(true);
+    QCOMPARE(fixture.window.frameGeometry().bottom(), screen.bottom());
+    QCOMPARE(fixture.window.frameGeometry().top(), top - 200);
 }
 
 void TestCommonWidgets::messageBoxes_data()

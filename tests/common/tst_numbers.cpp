@@ -47,6 +47,10 @@ private Q_SLOTS:
 
     void groupedTwoDecimalText_data();
     void groupedTwoDecimalText();
+    void groupedFixedDecimalText_data();
+    void groupedFixedDecimalText();
+    void signedFixedDecimalText_data();
+    void signedFixedDecimalText();
 
     void separatorsOfAnyLength_data();
     void separatorsOfAnyLength();
@@ -338,6 +342,65 @@ void TestNumbers::groupedTwoDecimalText()
     QFETCH(NumberFormat, format);
     QFETCH(QString, text);
     QCOMPARE(veltrane::groupedTwoDecimalText(value, format), text);
+}
+
+void TestNumbers::groupedFixedDecimalText_data()
+{
+    QTest::addColumn<long double>("value");
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<NumberFormat>("format");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("one decimal, grouped") << 1234.5L << 1 << russian << "1\u00A0234,5";
+    QTest::newRow("one decimal, half goes up") << 307.75L << 1 << russian << "307,8";
+    QTest::newRow("one decimal, trailing zero kept") << 129.0L << 1 << russian << "129,0";
+    QTest::newRow("one decimal, millions")
+        << 12649110.64L << 1 << russian << "12\u00A0649\u00A0110,6";
+    QTest::newRow("one decimal, negative") << -5889.44L << 1 << russian << "-5\u00A0889,4";
+    QTest::newRow("three decimals") << 0.52606881L << 3 << russian << "0,526";
+    QTest::newRow("three decimals, carry into the integer") << 1.9996L << 3 << russian << "2,000";
+    QTest::newRow("three decimals, ungrouped") << 14426.9504L << 3 << ungrouped << "14426,950";
+    QTest::newRow("three decimals, English") << 14426.9504L << 3 << english << "14,426.950";
+    QTest::newRow("below the last decimal") << 0.0004L << 3 << russian << "0,000";
+    QTest::newRow("negative below the last decimal has no sign") << -0.04L << 1 << russian << "0,0";
+    QTest::newRow("no decimals, no separator") << 1234.5L << 0 << russian << "1\u00A0235";
+    QTest::newRow("no decimals, rounds up to 1") << 0.5L << 0 << russian << "1";
+    QTest::newRow("no decimals, zero") << 0.2L << 0 << russian << "0";
+}
+
+void TestNumbers::groupedFixedDecimalText()
+{
+    QFETCH(long double, value);
+    QFETCH(int, decimals);
+    QFETCH(NumberFormat, format);
+    QFETCH(QString, text);
+    QCOMPARE(veltrane::groupedFixedDecimalText(value, decimals, format), text);
+}
+
+void TestNumbers::signedFixedDecimalText_data()
+{
+    QTest::addColumn<long double>("value");
+    QTest::addColumn<NumberFormat>("format");
+    QTest::addColumn<QString>("text"); // one decimal
+
+    QTest::newRow("positive gets a plus") << 3.8L << russian << "+3,8";
+    QTest::newRow("negative gets the minus sign U+2212") << -2.1L << russian << "\u22122,1";
+    QTest::newRow("negative rounds away from zero") << -4.88136L << russian << "\u22124,9";
+    QTest::newRow("negative grouped") << -1234.56L << russian << "\u22121\u00A0234,6";
+    QTest::newRow("zero has no sign") << 0.0L << russian << "0,0";
+    QTest::newRow("a small negative shown as zero has no sign") << -0.04L << russian << "0,0";
+    QTest::newRow("a small positive shown as zero has no sign") << 0.049L << russian << "0,0";
+    QTest::newRow("a half of a tenth shows") << 0.05L << russian << "+0,1";
+    QTest::newRow("English separators") << 1234.5L << english << "+1,234.5";
+    QTest::newRow("infinity") << std::numeric_limits<long double>::infinity() << russian << "INF";
+}
+
+void TestNumbers::signedFixedDecimalText()
+{
+    QFETCH(long double, value);
+    QFETCH(NumberFormat, format);
+    QFETCH(QString, text);
+    QCOMPARE(veltrane::signedFixedDecimalText(value, 1, format), text);
 }
 
 void TestNumbers::separatorsOfAnyLength_data()

@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPainter>
+#include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -104,6 +105,20 @@ private Q_SLOTS:
     void settingsFromTheFile();
     void offScreenPositionIsBroughtBack();
     void unwritableSettingsAreReportedOnceAndTheWindowCloses();
+
+    void morePanelOpensBelowAndCloses();
+    void morePanelKeysAndTabOrder_data();
+    void morePanelKeysAndTabOrder();
+    void bandwidthWithEachCalculation();
+    void converterBothWays_data();
+    void converterBothWays();
+    void edgesFollowTheCentreField();
+    void converterErrorBox_data();
+    void converterErrorBox();
+    void hotKeysDoNothingInThePanel_data();
+    void hotKeysDoNothingInThePanel();
+    void layoutHoldsWithThePanelOpen_data();
+    void layoutHoldsWithThePanelOpen();
 
 private:
     OpenedFiles opened_;
@@ -556,6 +571,277 @@ void TestFilterQWindow::unwritableSettingsAreReportedOnceAndTheWindowCloses()
     QCOMPARE(catcher.boxes()[0].title, "Error");
     QVERIFY(catcher.boxes()[0].text.contains("config.ini"));
     QVERIFY(!nodra.window->isVisible());
+}
+
+void TestFilterQWindow::morePanelOpensBelowAndCloses()
+{
+    Nodra nodra;
+    auto* toggle = nodra.get<QPushButton>("moreToggle");
+    QWidget* panel = nodra.get("morePanel");
+    QCOMPARE(toggle->text(), "Подробнее");
+    QVERIFY(toggle->isVisible());
+    QVERIFY(panel->isHidden());
+    QCOMPARE(nodra.window->size(), QSize(320, 300));
+    const QRect statusBar = nodra.get("statusBar")->geometry();
+
+    QVERIFY(nodra.click("moreToggle").isEmpty());
+    QVERIFY(panel->isVisible());
+    QVERIFY(panel->height() > 0);
+    QCOMPARE(panel->geometry(), QRect(0, 300, 320, panel->height()));
+    QCOMPARE(nodra.window->size(), QSize(320, 300 + panel->height()));
+    QCOMPARE(nodra.get("statusBar")->geometry(), statusBar);
+    // The mouse leaves the focus where it was.
+    QCOMPARE(QApplication::focusWidget(), nodra.get("centreEdit"));
+
+    QVERIFY(nodra.click("moreToggle").isEmpty());
+    QVERIFY(panel->isHidden());
+    QCOMPARE(nodra.window->size(), QSize(320, 300));
+}
+
+void TestFilterQWindow::morePanelKeysAndTabOrder_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Space") << int(Qt::Key_Space);
+    QTest::newRow("Return") << int(Qt::Key_Return);
+}
+
+void TestFilterQWindow::morePanelKeysAndTabOrder()
+{
+    QFETCH(int, key);
+    Nodra nodra;
+    nodra.get("stayOnTopCheck")->setFocus();
+    QCOMPARE(tabChain(2), (QStringList{"stayOnTopCheck", "moreToggle", "centreEdit"}));
+    nodra.get("stayOnTopCheck")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QVERIFY(nodra.press("moreToggle", Qt::Key(key)).isEmpty());
+    QVERIFY(nodra.get("morePanel")->isVisible());
+    QCOMPARE(tabChain(3), (QStringList{"moreToggle", "qEdit", "octavesEdit", "centreEdit"}));
+    nodra.get("moreToggle")->setFocus();
+    QVERIFY(nodra.press("moreToggle", Qt::Key(key)).isEmpty());
+    QVERIFY(nodra.get("morePanel")->isHidden());
+    QCOMPARE(nodra.window->height(), 300);
+}
+
+void TestFilterQWindow::bandwidthWithEachCalculation()
+{
+    Nodra nodra;
+    QCOMPARE(nodra.text("bandwidthResultLabel"), "???");
+    // Shown as the window's own results are, in the window's colours.
+    for (const char* result :
+         {"bandwidthResultLabel", "lowerEdgeResultLabel", "upperEdgeResultLabel"})
+        QCOMPARE(nodra.get<QLabel>(result)->palette(),
+                 nodra.get<QLabel>("qResultLabel")->palette());
+    // 2·log2(1.2) = 0.52607, worked in Python; the panel closed all the while.
+    nodra.computeExample();
+    QCOMPARE(nodra.text("bandwidthResultLabel"), "0,526 окт.");
+
+    // A failed calculation leaves it.
+    nodra.type("upperEdit", QStringLiteral("900"));
+    QCOMPARE(nodra.press("upperEdit", Qt::Key_Return).size(), 1);
+    QCOMPARE(nodra.text("bandwidthResultLabel"), "0,526 окт.");
+
+    nodra.type("upperEdit", QStringLiteral("2000"));
+    QVERIFY(nodra.press("upperEdit", Qt::Key_Return).isEmpty());
+    QCOMPARE(nodra.text("bandwidthResultLabel"), "2,000 окт.");
+
+    // Q computes for a negative centre (−0,1), but that band has no width in octaves.
+    nodra.type("centreEdit", QStringLiteral("-100"));
+    nodra.type("upperEdit", QStringLiteral("1000"));
+    QVERIFY(nodra.press("upperEdit", Qt::Key_Return).isEmpty());
+    QCOMPARE(nodra.results(), (QStringList{"10", "-0,1"}));
+    QCOMPARE(nodra.text("bandwidthResultLabel"), "???");
+}
+
+void TestFilterQWindow::converterBothWays_data()
+{
+    QTest::addColumn<QString>("field"); // typed in, then Enter
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("centre");
+    QTest::addColumn<QString>("other"); // what the other field shows then
+    QTest::addColumn<QStringList>("edges");
+
+    const QString nbsp = QStringLiteral("\u00A0");
+    // Worked with Python's decimal module (tst_filter_q has the figures).
+    QTest::newRow("Q 1,414 is an octave")
+        << "qEdit"
+        << "1,414"
+        << "1000"
+        << "1,000" << QStringList{"707,1 Гц", "1" + nbsp + "414,3 Гц"};
+    QTest::newRow("Q 4,318 about 1000 Hz")
+        << "qEdit"
+        << "4,318"
+        << "1000"
+        << "0,333" << QStringList{"890,9 Гц", "1" + nbsp + "122,5 Гц"};
+    QTest::newRow("a third of an octave")
+        << "octavesEdit"
+        << "0,333333333333333333"
+        << "1000"
+        << "4,318" << QStringList{"890,9 Гц", "1" + nbsp + "122,5 Гц"};
+    // The edges from √2 exactly, not from the 1,414 shown.
+    QTest::newRow("an octave") << "octavesEdit"
+                               << "1"
+                               << "1000"
+                               << "1,414" << QStringList{"707,1 Гц", "1" + nbsp + "414,2 Гц"};
+    // 14426,950: shown without grouping, so that it reads back.
+    QTest::newRow("a ten-thousandth of an octave")
+        << "octavesEdit"
+        << "0,0001"
+        << "100"
+        << "14426,950" << QStringList{"100,0 Гц", "100,0 Гц"};
+    QTest::newRow("no centre frequency") << "qEdit"
+                                         << "0,5"
+                                         << ""
+                                         << "2,543" << QStringList{"???", "???"};
+    QTest::newRow("a centre of 0") << "qEdit"
+                                   << "0,5"
+                                   << "0"
+                                   << "2,543" << QStringList{"???", "???"};
+    QTest::newRow("a hexadecimal centre") << "qEdit"
+                                          << "0,5"
+                                          << "$64"
+                                          << "2,543" << QStringList{"41,4 Гц", "241,4 Гц"};
+}
+
+void TestFilterQWindow::converterBothWays()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, centre);
+    QFETCH(QString, other);
+    QFETCH(QStringList, edges);
+    Nodra nodra;
+    QVERIFY(nodra.click("moreToggle").isEmpty());
+    nodra.type("centreEdit", centre);
+    nodra.type(qPrintable(field), typed);
+    QVERIFY(nodra.press(qPrintable(field), Qt::Key_Return).isEmpty());
+    QCOMPARE(nodra.text(qPrintable(field)), typed);
+    QCOMPARE(nodra.text(field == "qEdit" ? "octavesEdit" : "qEdit"), other);
+    QCOMPARE((QStringList{nodra.text("lowerEdgeResultLabel"), nodra.text("upperEdgeResultLabel")}),
+             edges);
+    QCOMPARE(nodra.results(), (QStringList{"???", "???"})); // the specified results untouched
+    QVERIFY(nodra.window->resultList().isEmpty());
+
+    // What the converter wrote reads back: Enter in the other field gives the edges again.
+    const char* back = field == "qEdit" ? "octavesEdit" : "qEdit";
+    QVERIFY(nodra.press(back, Qt::Key_Return).isEmpty());
+    QCOMPARE(nodra.text(back), other);
+}
+
+void TestFilterQWindow::edgesFollowTheCentreField()
+{
+    Nodra nodra;
+    QVERIFY(nodra.click("moreToggle").isEmpty());
+    nodra.type("centreEdit", QStringLiteral("1000"));
+    QCOMPARE(nodra.text("lowerEdgeResultLabel"), "???"); // no Q yet
+    nodra.type("qEdit", QStringLiteral("0,5"));
+    QVERIFY(nodra.press("qEdit", Qt::Key_Return).isEmpty());
+    // 1000·(√2 ∓ 1)
+    QCOMPARE(nodra.text("lowerEdgeResultLabel"), "414,2 Гц");
+    QCOMPARE(nodra.text("upperEdgeResultLabel"), "2\u00A0414,2 Гц");
+    nodra.type("centreEdit", QStringLiteral("100"));
+    QCOMPARE(nodra.text("lowerEdgeResultLabel"), "41,4 Гц");
+    QCOMPARE(nodra.text("upperEdgeResultLabel"), "241,4 Гц");
+    nodra.type("centreEdit", QStringLiteral("сто"));
+    QCOMPARE(nodra.text("lowerEdgeResultLabel"), "???");
+    QCOMPARE(nodra.text("upperEdgeResultLabel"), "???");
+}
+
+void TestFilterQWindow::converterErrorBox_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    for (const char* field : {"qEdit", "octavesEdit"}) {
+        for (const char* typed : {"0", "-1", "", "Q", "1.414", "1E5000", "1E-5000"})
+            QTest::addRow("%s: \"%s\"", field, typed) << field << typed;
+    }
+    QTest::newRow("octaves beyond any Q") << "octavesEdit"
+                                          << "20000";
+    QTest::newRow("a Q whose edges lie beyond any number") << "qEdit"
+                                                           << "1E-4940";
+}
+
+void TestFilterQWindow::converterErrorBox()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    Nodra nodra;
+    QVERIFY(nodra.click("moreToggle").isEmpty());
+    nodra.type("centreEdit", QStringLiteral("1000"));
+    nodra.type("qEdit", QStringLiteral("1,414"));
+    QVERIFY(nodra.press("qEdit", Qt::Key_Return).isEmpty());
+    const QStringList before{nodra.text("qEdit"), nodra.text("octavesEdit"),
+                             nodra.text("lowerEdgeResultLabel"),
+                             nodra.text("upperEdgeResultLabel")};
+
+    nodra.get<QLineEdit>(qPrintable(field))->clear();
+    nodra.type(qPrintable(field), typed);
+    const auto boxes = nodra.press(qPrintable(field), Qt::Key_Return);
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes[0].title, filter_q::FilterQWindow::applicationTitle());
+    QCOMPARE(boxes[0].icon, QMessageBox::NoIcon);
+    QCOMPARE(boxes[0].lines(), wrongQOrOctaves);
+    // Nothing changed but the field typed in.
+    QStringList after = before;
+    after[field == "qEdit" ? 0 : 1] = typed;
+    QCOMPARE((QStringList{nodra.text("qEdit"), nodra.text("octavesEdit"),
+                          nodra.text("lowerEdgeResultLabel"), nodra.text("upperEdgeResultLabel")}),
+             after);
+}
+
+void TestFilterQWindow::hotKeysDoNothingInThePanel_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<int>("key");
+    for (const char* field : {"qEdit", "octavesEdit"}) {
+        for (const auto& [name, key] : {std::pair("A", Qt::Key_A), std::pair("D", Qt::Key_D),
+                                        std::pair("I", Qt::Key_I), std::pair("S", Qt::Key_S)})
+            QTest::addRow("%s, Ctrl+%s", field, name) << field << int(key);
+    }
+}
+
+void TestFilterQWindow::hotKeysDoNothingInThePanel()
+{
+    QFETCH(QString, field);
+    QFETCH(int, key);
+    Nodra nodra;
+    nodra.computeExample();
+    QVERIFY(nodra.click("addButton").isEmpty());
+    QVERIFY(nodra.click("moreToggle").isEmpty());
+    nodra.type(qPrintable(field), QStringLiteral("1,5"));
+    auto* edit = nodra.get<QLineEdit>(qPrintable(field));
+    edit->setCursorPosition(1);
+
+    FileDialogAnswerer answerer{QString()};
+    QVERIFY(nodra.press(edit, Qt::Key(key), Qt::ControlModifier).isEmpty());
+    QVERIFY(answerer.seen().isEmpty());
+    QCOMPARE(edit->text(), "1,5");
+    QCOMPARE(edit->cursorPosition(), 1);
+    QVERIFY(!edit->hasSelectedText());
+    QCOMPARE(nodra.window->resultList().records(), QStringList{record1});
+    QCOMPARE(nodra.status(), "Нажмите Ctrl+I для доп. информации");
+}
+
+void TestFilterQWindow::layoutHoldsWithThePanelOpen_data()
+{
+    addLanguageRows();
+}
+
+void TestFilterQWindow::layoutHoldsWithThePanelOpen()
+{
+    QFETCH(Language, language);
+    const LanguageScope scope(language);
+    Nodra nodra;
+    QVERIFY(nodra.click("moreToggle").isEmpty());
+    const LayoutExceptions exceptions{{}, {"curvePicture", "saveButton"}, 1};
+    VERIFY_LAYOUT(nodra.window.get(), exceptions);
+    nodra.type("centreEdit", QStringLiteral("20000"));
+    nodra.type("upperEdit", QStringLiteral("99999"));
+    QVERIFY(nodra.press("upperEdit", Qt::Key_Return).isEmpty());
+    nodra.type("qEdit", QStringLiteral("0,1"));
+    QVERIFY(nodra.press("qEdit", Qt::Key_Return).isEmpty());
+    // The widest it shows: 20000·(√26 + 5).
+    QVERIFY(nodra.text("upperEdgeResultLabel").startsWith("201\u00A0980,4 "));
+    VERIFY_LAYOUT(nodra.window.get(), exceptions);
 }
 
 } // namespace veltrane::testing

@@ -113,6 +113,10 @@ Walk walkLudvar()
     ludvar.type("distanceEdit", QStringLiteral("x"));
     addBoxes(walk, ludvar.click("calculateButton"));
     ludvar.type("distanceEdit", QStringLiteral("3"));
+    addBoxes(walk, ludvar.click("moreToggle")); // the panel, open, with its results
+    addBoxes(walk, ludvar.click("calculateButton"));
+    addTextsOf(walk, ludvar.window.get());
+    ludvar.get<QAbstractButton>("activeRadio")->click(); // no power needed
     addBoxes(walk, ludvar.click("calculateButton"));
     addTextsOf(walk, ludvar.window.get());
     return walk;
@@ -174,6 +178,11 @@ Walk walkNodra()
     addBoxes(walk, nodra.click("clearButton"));
     addTextsOf(walk, nodra.window.get()); // "list cleared"
     addBoxes(walk, nodra.click("addButton"));
+    addBoxes(walk, nodra.click("moreToggle"));
+    addBoxes(walk, nodra.press("qEdit", Qt::Key_Return)); // 06: no Q
+    nodra.type("qEdit", QStringLiteral("2"));
+    addBoxes(walk, nodra.press("qEdit", Qt::Key_Return)); // the width and the band's edges
+    addTextsOf(walk, nodra.window.get());
 
     nodra.get<QAbstractButton>("openFileCheck")->setChecked(false);
     const QString saved = folder.filePath(QStringLiteral("filters.txt"));
@@ -314,7 +323,7 @@ void TestLanguages::englishShowsNoRussian_data()
     QTest::newRow("ludvar") << "ludvar" << 3;
     QTest::newRow("ambisk") << "ambisk" << 5;
     QTest::newRow("fanlo") << "fanlo" << 1;
-    QTest::newRow("nodra") << "nodra" << 6;
+    QTest::newRow("nodra") << "nodra" << 7;
     QTest::newRow("hubrel") << "hubrel" << 4;
 }
 

@@ -23,6 +23,8 @@
 #include <QRandomGenerator>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -102,6 +104,21 @@ private Q_SLOTS:
     void whatIsThisLinkExplains();
     void closing();
     void startsWithoutDisplayWithAPlainMessage();
+
+    void morePanelOpensBelowAndCloses();
+    void morePanelKeys_data();
+    void morePanelKeys();
+    void closingThePanelKeepsTheFocusNearby();
+    void tabOrderOfTheOpenPanel_data();
+    void tabOrderOfTheOpenPanel();
+    void panelInputs();
+    void calculationFillsThePanel_data();
+    void calculationFillsThePanel();
+    void failuresLeaveThePanel_data();
+    void failuresLeaveThePanel();
+    void panelFollowsTheRegionalSettings();
+    void layoutHoldsWithThePanelOpen_data();
+    void layoutHoldsWithThePanelOpen();
 };
 
 void TestSoundPressureWindow::init()
@@ -204,18 +221,20 @@ void TestSoundPressureWindow::tabOrderSkipsWhatCannotBeEdited_data()
     QTest::addColumn<QString>("mode");
     QTest::addColumn<QStringList>("order");
 
-    // The fields in the order of the form, then the link and the button.
+    // The fields in the order of the form, then the link and the button, then the closed
+    // panel's toggle.
     QTest::newRow("passive") << "passiveRadio"
                              << QStringList{"passiveRadio", "sensitivitySpin", "powerSpin",
                                             "distanceEdit", "whatIsThisLink",  "calculateButton",
-                                            "passiveRadio"};
+                                            "moreToggle",   "passiveRadio"};
     QTest::newRow("active") << "activeRadio"
                             << QStringList{"activeRadio",    "activeSplSpin",   "distanceEdit",
-                                           "whatIsThisLink", "calculateButton", "activeRadio"};
+                                           "whatIsThisLink", "calculateButton", "moreToggle",
+                                           "activeRadio"};
     QTest::newRow("catalogue") << "catalogueRadio"
-                               << QStringList{"catalogueRadio",  "catalogueCombo",
-                                              "distanceEdit",    "whatIsThisLink",
-                                              "calculateButton", "catalogueRadio"};
+                               << QStringList{"catalogueRadio", "catalogueCombo",  "distanceEdit",
+                                              "whatIsThisLink", "calculateButton", "moreToggle",
+                                              "catalogueRadio"};
 }
 
 void TestSoundPressureWindow::tabOrderSkipsWhatCannotBeEdited()
@@ -581,6 +600,310 @@ void TestSoundPressureWindow::startsWithoutDisplayWithAPlainMessage()
     QVERIFY2(message.contains("needs a graphical display") && message.contains("xvfb-run"),
              qPrintable(message));
     QCOMPARE(message.count(u'\n'), 1);
+}
+
+void TestSoundPressureWindow::morePanelOpensBelowAndCloses()
+{
+    Ludvar ludvar;
+    auto* toggle = ludvar.get<QPushButton>("moreToggle");
+    QWidget* panel = ludvar.get("morePanel");
+    QCOMPARE(toggle->text(), "Подробнее");
+    QVERIFY(toggle->isVisible());
+    QVERIFY(!toggle->isChecked());
+    QVERIFY(panel->isHidden());
+    QCOMPARE(ludvar.window->size(), QSize(282, 386));
+
+    // Where each control of the window stands, the toggle among them.
+    const auto places = [&] {
+        QMap<QString, QRect> found;
+        for (const QWidget* control : ludvar.window->findChildren<QWidget*>()) {
+            if (!control->objectName().isEmpty() && control != panel &&
+                !panel->isAncestorOf(control))
+                found.insert(control->objectName(), control->geometry());
+        }
+        return found;
+    };
+    const QMap<QString, QRect> closed = places();
+    QVERIFY(closed.contains("moreToggle"));
+
+    QVERIFY(ludvar.click("moreToggle").isEmpty());
+    QVERIFY(toggle->isChecked());
+    QVERIFY(panel->isVisible());
+    QVERIFY(panel->height() > 0);
+    QCOMPARE(panel->geometry(), QRect(0, 386, 282, panel->height()));
+    QCOMPARE(ludvar.window->size(), QSize(282, 386 + panel->height()));
+    QCOMPARE(ludvar.window->minimumSize(), ludvar.window->maximumSize()); // still fixed
+    QCOMPARE(places(), closed);
+
+    QVERIFY(ludvar.click("moreToggle").isEmpty());
+    QVERIFY(!toggle->isChecked());
+    QVERIFY(panel->isHidden());
+    QCOMPARE(ludvar.window->size(), QSize(282, 386));
+    QCOMPARE(places(), closed);
+}
+
+void TestSoundPressureWindow::morePanelKeys_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Space") << int(Qt::Key_Space);
+    QTest::newRow("Return") << int(Qt::Key_Return);
+}
+
+void TestSoundPressureWindow::morePanelKeys()
+{
+    QFETCH(int, key);
+    Ludvar ludvar;
+    ludvar.get("calculateButton")->setFocus();
+    QCOMPARE(tabChain(1).last(), "moreToggle");
+    QVERIFY(ludvar.press("moreToggle", Qt::Key(key)).isEmpty());
+    QVERIFY(ludvar.get("morePanel")->isVisible());
+    QCOMPARE(focusedControl(), "moreToggle");
+    QVERIFY(ludvar.press("moreToggle", Qt::Key(key)).isEmpty());
+    QVERIFY(ludvar.get("morePanel")->isHidden());
+    QCOMPARE(ludvar.window->height(), 386);
+    QCOMPARE(focusedControl(), "moreToggle");
+}
+
+void TestSoundPressureWindow::closingThePanelKeepsTheFocusNearby()
+{
+    Ludvar ludvar;
+    QVERIFY(ludvar.click("moreToggle").isEmpty());
+    ludvar.type("speakersSpin", QStringLiteral("150"));
+    // The mouse closes the panel; the field's focus moves to the toggle, and the field, left,
+    // holds its maximum.
+    QVERIFY(ludvar.click("moreToggle").isEmpty());
+    QCOMPARE(focusedControl(), "moreToggle");
+    QCOMPARE(ludvar.get<SpinField>("speakersSpin")->text(), "99");
+}
+
+void TestSoundPressureWindow::tabOrderOfTheOpenPanel_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QStringList>("order");
+    const QStringList panel{"moreToggle", "speakersSpin", "summingCombo", "placementCombo"};
+    QTest::newRow("passive") << "passiveRadio"
+                             << QStringList{"calculateButton"} + panel +
+                                    QStringList{"referenceCombo", "targetSpin", "passiveRadio"};
+    // The sensitivity's reference is a passive speaker's.
+    QTest::newRow("active") << "activeRadio"
+                            << QStringList{"calculateButton"} + panel +
+                                   QStringList{"targetSpin", "activeRadio"};
+}
+
+void TestSoundPressureWindow::tabOrderOfTheOpenPanel()
+{
+    QFETCH(QString, mode);
+    QFETCH(QStringList, order);
+    Ludvar ludvar;
+    ludvar.choose(qPrintable(mode));
+    QVERIFY(ludvar.click("moreToggle").isEmpty());
+    ludvar.get("calculateButton")->setFocus();
+    QCOMPARE(tabChain(order.size() - 1), order);
+}
+
+void TestSoundPressureWindow::panelInputs()
+{
+    Ludvar ludvar;
+    const auto* speakers = ludvar.get<SpinField>("speakersSpin");
+    QCOMPARE(std::tuple(speakers->minimum(), speakers->maximum(), speakers->value()),
+             std::tuple(1, 99, 1));
+    const auto* target = ludvar.get<SpinField>("targetSpin");
+    QCOMPARE(std::tuple(target->minimum(), target->maximum(), target->value()),
+             std::tuple(1, 200, 105));
+    const auto items = [&](const char* name) {
+        const auto* combo = ludvar.get<QComboBox>(name);
+        QStringList texts;
+        for (int i = 0; i < combo->count(); ++i)
+            texts.append(combo->itemText(i));
+        return std::pair(texts, combo->currentIndex());
+    };
+    QCOMPARE(items("summingCombo"), std::pair(QStringList{"некогерентное, +3 дБ на удвоение",
+                                                          "когерентное, +6 дБ на удвоение"},
+                                              0));
+    QCOMPARE(items("placementCombo"),
+             std::pair(QStringList{"свободное пространство, 0 дБ", "у стены, +3 дБ",
+                                   "у стены на полу, +6 дБ", "в углу, +9 дБ"},
+                       0));
+    QCOMPARE(items("referenceCombo"),
+             std::pair(QStringList{"1 Вт", "2,83 В, 8 Ом", "2,83 В, 6 Ом", "2,83 В, 4 Ом"}, 0));
+    for (const char* result :
+         {"levelResultLabel", "headroomResultLabel", "powerResultLabel", "reachResultLabel"}) {
+        QCOMPARE(ludvar.text(result), "???");
+        // Red as the window's results are: the panel sets no colour of its own.
+        QCOMPARE(ludvar.get<QLabel>(result)->palette().color(QPalette::WindowText),
+                 ludvar.get<QLabel>("splResultLabel")->palette().color(QPalette::WindowText));
+    }
+
+    // The sensitivity's reference belongs to a passive speaker.
+    QVERIFY(ludvar.get("referenceCombo")->isEnabled());
+    ludvar.choose("activeRadio");
+    QVERIFY(!ludvar.get("referenceCombo")->isEnabled());
+    ludvar.choose("catalogueRadio");
+    QVERIFY(!ludvar.get("referenceCombo")->isEnabled());
+    ludvar.choose("passiveRadio");
+    QVERIFY(ludvar.get("referenceCombo")->isEnabled());
+}
+
+void TestSoundPressureWindow::calculationFillsThePanel_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("distance");
+    QTest::addColumn<QStringList>("typed"); // sensitivity, power, speakers, target; empty: kept
+    QTest::addColumn<QList<int>>("chosen"); // summing, placement, reference
+    QTest::addColumn<bool>("open");
+    QTest::addColumn<QStringList>("results"); // SPL, level, headroom, power, reach
+
+    const QString minus = QStringLiteral("\u2212");
+    const QString nbsp = QStringLiteral("\u00A0");
+    // Worked with Python's decimal module (the figures are in tst_spl). The specified result
+    // rounds the power's and the distance's decibels on its own: 91 + 20 − 11 = 100.
+    QTest::newRow("start inputs, panel closed")
+        << "passiveRadio"
+        << "3,5" << QStringList{"", "", "", ""} << QList<int>{0, 0, 0} << false
+        << QStringList{"100 дБ", "100,1 дБ", minus + "4,9 дБ", "307,7 Вт", "2,00 м"};
+    // 88 + 22 − 8 = 102 dB as specified; the panel's level from 10·log10(150) = 21.76 unrounded
+    // and the 2.83 V sensitivity into 4 ohms.
+    QTest::newRow("two passive speakers of 2.83 V into 4 ohms by a wall")
+        << "passiveRadio"
+        << "2,5" << QStringList{"88", "150", "2", ""} << QList<int>{0, 1, 3} << true
+        << QStringList{"102 дБ", "104,8 дБ", minus + "0,2 дБ", "157,0 Вт", "2,44 м"};
+    QTest::newRow("a power in thousands, grouped")
+        << "passiveRadio"
+        << "4" << QStringList{"85", "", "", "110"} << QList<int>{0, 0, 0} << true
+        << QStringList{"93 дБ", "93,0 дБ", minus + "17,0 дБ", "5" + nbsp + "059,6 Вт", "0,56 м"};
+    QTest::newRow("five active speakers by a wall and the floor")
+        << "activeRadio"
+        << "3,5" << QStringList{"", "", "5", ""} << QList<int>{0, 2, 0} << true
+        << QStringList{"105 дБ", "118,1 дБ", "+13,1 дБ", "—", "15,83 м"};
+    QTest::newRow("two coherent catalogue speakers")
+        << "catalogueRadio"
+        << "2" << QStringList{"", "", "2", "130"} << QList<int>{1, 0, 0} << true
+        << QStringList{"112 дБ", "118,0 дБ", minus + "12,0 дБ", "—", "0,50 м"};
+}
+
+void TestSoundPressureWindow::calculationFillsThePanel()
+{
+    QFETCH(QString, mode);
+    QFETCH(QString, distance);
+    QFETCH(QStringList, typed);
+    QFETCH(QList<int>, chosen);
+    QFETCH(bool, open);
+    QFETCH(QStringList, results);
+    Ludvar ludvar;
+    if (open)
+        QVERIFY(ludvar.click("moreToggle").isEmpty());
+    const char* fields[] = {"sensitivitySpin", "powerSpin", "speakersSpin", "targetSpin"};
+    for (int i = 0; i < 4; ++i) {
+        if (!typed[i].isEmpty())
+            ludvar.get<SpinField>(fields[i])->setText(typed[i]);
+    }
+    const char* combos[] = {"summingCombo", "placementCombo", "referenceCombo"};
+    for (int i = 0; i < 3; ++i)
+        ludvar.get<QComboBox>(combos[i])->setCurrentIndex(chosen[i]);
+    ludvar.choose(qPrintable(mode));
+    ludvar.setDistance(distance);
+
+    QVERIFY(ludvar.calculate().isEmpty());
+    const QStringList shown{ludvar.result(), ludvar.text("levelResultLabel"),
+                            ludvar.text("headroomResultLabel"), ludvar.text("powerResultLabel"),
+                            ludvar.text("reachResultLabel")};
+    QCOMPARE(shown, results);
+    for (const char* name :
+         {"levelResultLabel", "headroomResultLabel", "powerResultLabel", "reachResultLabel"}) {
+        const auto* label = ludvar.get<QLabel>(name);
+        QVERIFY(label->width() >= label->fontMetrics().horizontalAdvance(label->text()));
+    }
+}
+
+void TestSoundPressureWindow::failuresLeaveThePanel_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text"); // typed and not left
+    QTest::addColumn<QString>("spl");  // the specified result after the press
+
+    QTest::newRow("the specified calculation fails") << "distanceEdit"
+                                                     << "3.5"
+                                                     << "100 дБ";
+    QTest::newRow("the power typed as 0") << "powerSpin"
+                                          << "0"
+                                          << "100 дБ";
+    // The specified result is new (no panel input enters it); the panel's sums fail.
+    QTest::newRow("no speakers") << "speakersSpin"
+                                 << "0"
+                                 << "111 дБ";
+}
+
+void TestSoundPressureWindow::failuresLeaveThePanel()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    QFETCH(QString, spl);
+    Ludvar ludvar;
+    QVERIFY(ludvar.click("moreToggle").isEmpty());
+    QVERIFY(ludvar.calculate().isEmpty());
+    const QStringList before{ludvar.text("levelResultLabel"), ludvar.text("headroomResultLabel"),
+                             ludvar.text("powerResultLabel"), ludvar.text("reachResultLabel")};
+    QCOMPARE(before.first(), "100,1 дБ");
+
+    ludvar.setDistance(QStringLiteral("1"));
+    ludvar.type(qPrintable(field), text);
+    const QList<CaughtBox> boxes = ludvar.calculate();
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes[0].title, "Error");
+    QCOMPARE(boxes[0].lines(), inputErrorLines);
+    QCOMPARE(ludvar.result(), spl);
+    const QStringList after{ludvar.text("levelResultLabel"), ludvar.text("headroomResultLabel"),
+                            ludvar.text("powerResultLabel"), ludvar.text("reachResultLabel")};
+    QCOMPARE(after, before);
+}
+
+void TestSoundPressureWindow::panelFollowsTheRegionalSettings()
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    Ludvar ludvar;
+    ludvar.get<SpinField>("sensitivitySpin")->setText(QStringLiteral("85"));
+    ludvar.get<SpinField>("targetSpin")->setText(QStringLiteral("110"));
+    ludvar.setDistance(QStringLiteral("4"));
+    QVERIFY(ludvar.calculate().isEmpty());
+    QCOMPARE(ludvar.text("levelResultLabel"), "93.0 дБ");
+    QCOMPARE(ludvar.text("headroomResultLabel"), "\u221217.0 дБ");
+    QCOMPARE(ludvar.text("powerResultLabel"), "5,059.6 Вт");
+    QCOMPARE(ludvar.text("reachResultLabel"), "0.56 м");
+}
+
+void TestSoundPressureWindow::layoutHoldsWithThePanelOpen_data()
+{
+    addLanguageRows();
+}
+
+void TestSoundPressureWindow::layoutHoldsWithThePanelOpen()
+{
+    QFETCH(Language, language);
+    const LanguageScope scope(language);
+    Ludvar ludvar;
+    QVERIFY(ludvar.click("moreToggle").isEmpty());
+    // The two 26-pixel spin fields stand 24 pixels apart.
+    const LayoutExceptions exceptions{{{"powerSpin", "sensitivitySpin"}}, {}, 0};
+    VERIFY_LAYOUT(ludvar.window.get(), exceptions);
+    ludvar.get<SpinField>("speakersSpin")->setText(QStringLiteral("2"));
+    ludvar.get<QComboBox>("placementCombo")->setCurrentIndex(1);
+    ludvar.get<QComboBox>("referenceCombo")->setCurrentIndex(3);
+    ludvar.type("powerSpin", QStringLiteral("5000"));
+    QVERIFY(ludvar.calculate().isEmpty());
+    VERIFY_LAYOUT(ludvar.window.get(), exceptions);
+    // Every drop-down item, shown in turn, fits its drop-down.
+    for (const char* name : {"summingCombo", "placementCombo", "referenceCombo"}) {
+        auto* combo = ludvar.get<QComboBox>(name);
+        for (int i = 0; i < combo->count(); ++i) {
+            combo->setCurrentIndex(i);
+            QStyleOptionComboBox option;
+            option.initFrom(combo);
+            const QRect text = combo->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                              QStyle::SC_ComboBoxEditField, combo);
+            QVERIFY2(combo->fontMetrics().horizontalAdvance(combo->itemText(i)) <= text.width(),
+                     qPrintable(combo->itemText(i)));
+        }
+    }
 }
 
 } // namespace veltrane::testing

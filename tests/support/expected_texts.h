@@ -38,6 +38,12 @@ inline const QStringList emptyList = {
     QString(),
     QStringLiteral("Добавьте элементы в список перед сохранением в файл."),
 };
+inline const QStringList wrongQOrOctaves = {
+    QStringLiteral("Ошибка # 06"),
+    QStringLiteral("Неправильно указаны Q или ширина полосы!"),
+    QString(),
+    QStringLiteral("Введите число больше 0 и попробуйте ещё раз."),
+};
 inline const QStringList noSettingsFile = {
     QStringLiteral("Ошибка # 05"),
     QStringLiteral("Файл с настройками не найден!"),
