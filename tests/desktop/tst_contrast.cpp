@@ -15,6 +15,7 @@
 #include "support/files.h"
 #include "support/window_driver.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QFileDialog>
@@ -116,6 +117,10 @@ void TestContrast::everyTextReadable()
     QList<TextContrast> texts = measureTexts(window.get());
     if (program == "ambisk") { // the other view of the room, with texts of its own
         control<QToolButton>(window.get(), "switchViewButton")->click();
+        texts += measureTexts(window.get());
+    }
+    if (auto* more = window->findChild<QAbstractButton*>("moreToggle")) { // the further answers
+        more->click();
         texts += measureTexts(window.get());
     }
     QVERIFY(texts.size() >= 4);
