@@ -3,7 +3,8 @@
 # with an example worked out, on a virtual X display with a window manager and a tray; in the
 # light scheme (NAME-LANGUAGE.png), and in GNOME's dark one through Qt's GTK platform theme at
 # the screen's own density (NAME-LANGUAGE-dark.png) and at twice it (NAME-LANGUAGE-dark@2x.png);
-# ludvar and nodra once more with their "More" panel open (NAME-more-LANGUAGE....png).
+# ludvar, nodra and ambisk once more with their "More" panel open (NAME-more-LANGUAGE....png),
+# ambisk in its ceiling view too (ambisk-more-ceiling-LANGUAGE....png).
 # Usage: scripts/screenshots.sh [FOLDER] (docs/screenshots by default); run it again whenever a
 # window changes. Installs what it needs and builds the programs first.
 set -euo pipefail
@@ -98,6 +99,8 @@ more_example() {
     sound_pressure) keys Tab space Tab ctrl+a && type_text 2 && keys Tab Tab Down Tab Down Down Down &&
         keys shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab space ;;
     filter_q) keys Tab Tab Tab Tab Tab Tab Tab space Tab && type_text "1${2}414" && keys Return ;;
+    surround) keys Tab space Tab Tab Tab Tab Tab Down &&
+        keys shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab space ;;
     *) return 1 ;;
     esac
 }
@@ -128,6 +131,12 @@ for look in light dark dark@2x; do
                 more_shot=$output/${veltrane_command[$role]}-more-$language$suffix.png
                 capture "$id" "$more_shot"
                 echo "$more_shot"
+                if [ "$role" = surround ]; then # the other view, from the calculate button
+                    keys shift+Tab space
+                    more_shot=$output/${veltrane_command[$role]}-more-ceiling-$language$suffix.png
+                    capture "$id" "$more_shot"
+                    echo "$more_shot"
+                fi
             fi
             kill "$pid"
             wait "$pid" 2>/dev/null || true

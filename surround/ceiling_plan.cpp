@@ -20,15 +20,17 @@ QString description(const CeilingLayout& layout, const NumberFormat& format)
     if (!layout.bounded())
         return CeilingPlan::tr("Круг покрытия не ограничен, раскладки нет.");
     const QString spacing = groupedTwoDecimalText(layout.spacing, format);
+    const auto count = [&](std::int64_t value) {
+        return groupedFixedDecimalText(static_cast<long double>(value), 0, format);
+    };
     // Words that take no plural ending after a number: the same for 1, 3 and 5 rows.
     if (layout.rows > 1 && layout.perShiftedRow != layout.perRow)
         return CeilingPlan::tr(
                    "Рядов: %1, колонок в ряду: %2 и %3 поочерёдно, всего колонок: %4, шаг %5 м.")
-            .arg(QString::number(layout.rows), QString::number(layout.perRow),
-                 QString::number(layout.perShiftedRow), QString::number(layout.total), spacing);
+            .arg(count(layout.rows), count(layout.perRow), count(layout.perShiftedRow),
+                 count(layout.total), spacing);
     return CeilingPlan::tr("Рядов: %1, колонок в ряду: %2, всего колонок: %3, шаг %4 м.")
-        .arg(QString::number(layout.rows), QString::number(layout.perRow),
-             QString::number(layout.total), spacing);
+        .arg(count(layout.rows), count(layout.perRow), count(layout.total), spacing);
 }
 
 // `over` seen through `under` as if drawn on it with the opacity `share`.

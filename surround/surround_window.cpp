@@ -5,6 +5,7 @@
 #include "common/accessibility.h"
 #include "common/application.h"
 #include "common/message_boxes.h"
+#include "common/more_panel.h"
 #include "common/numbers.h"
 #include "common/pictures.h"
 #include "common/window_basics.h"
@@ -54,8 +55,21 @@ SurroundWindow::SurroundWindow(QWidget* parent)
     const auto angle = [](int position) { return angleText(position).value_or(QString()).toInt(); };
     setSpokenValue(ui_->angleSlider, angle, angle(0), angle(int(angleSteps.size()) - 1));
 
-    ui_->distanceEdit->setText(generalNumberText(2.1L, NumberFormat::system()));
-    ui_->widthEdit->setText(generalNumberText(8.2L, NumberFormat::system()));
+    for (QLabel* result : {ui_->diameterResultLabel, ui_->ceilingSpacingResultLabel,
+                           ui_->gridResultLabel, ui_->totalResultLabel, ui_->marginsResultLabel})
+        makeResultLabel(result);
+    // The steps and the buttons fill the right half: the toggle lies on the picture's top right,
+    // which both views leave clear.
+    morePanel_ = new MorePanel(this, ui_->morePanel, {160, 4, 92, 22});
+
+    const NumberFormat format = NumberFormat::system();
+    ui_->distanceEdit->setText(generalNumberText(2.1L, format));
+    ui_->widthEdit->setText(generalNumberText(8.2L, format));
+    ui_->ceilingHeightEdit->setText(generalNumberText(2.7L, format));
+    ui_->earHeightEdit->setText(generalNumberText(1.2L, format)); // seated; 1,7 standing
+    ui_->roomLengthEdit->setText(generalNumberText(6, format));
+    ui_->roomWidthEdit->setText(generalNumberText(4, format));
+    ui_->overlapCombo->setCurrentIndex(static_cast<int>(CeilingOverlap::Minimum));
     centreOnScreen(this);
 
     connect(ui_->angleSlider, &QSlider::valueChanged, this, &SurroundWindow::showAngle);
@@ -94,7 +108,7 @@ void SurroundWindow::calculate()
 {
     SurroundLabels labels{ui_->spacingResultLabel->text(), ui_->countResultLabel->text(),
                           ui_->maximumDistanceResultLabel->text()};
-    calculateOrExplain(
+    const bool succeeded = calculateOrExplain(
         this, trace(),
         [&] {
             // What the calculation wrote before a failure stays written, shown before the box.
@@ -108,6 +122,65 @@ void SurroundWindow::calculate()
                 labels, NumberFormat::system());
         },
         inputErrorText());
+    if (succeeded && morePanel_->isOpen())
+        calculateCeiling();
+}
+
+void SurroundWindow::calculateCeiling()
+{
+    const NumberFormat format = NumberFormat::system();
+    const CeilingInputs inputs{angleText(ui_->angleSlider->value()).value_or(QString()).toInt(),
+                               ui_->ceilingHeightEdit->text(),
+                               ui_->earHeightEdit->text(),
+                               ui_->roomLengthEdit->text(),
+                               ui_->roomWidthEdit->text(),
+                               static_cast<CeilingPattern>(ui_->patternCombo->currentIndex()),
+                               static_cast<CeilingOverlap>(ui_->overlapCombo->currentIndex())};
+    // A ceiling not above the ears has a box of its own; the panel's results stay as they were.
+    bool ceilingNotAboveEars = false;
+    calculateOrExplain(
+        this, trace(),
+        [&] {
+            try {
+                showCeilingLayout(ceilingLayout(inputs, format), format);
+            } catch (const CeilingNotAboveEars& failure) {
+                qCDebug(trace) << "calculation failed:" << failure.what();
+                ceilingNotAboveEars = true;
+            }
+        },
+        inputErrorText());
+    if (ceilingNotAboveEars)
+        errorBox(this, lines(tr("Высота потолка должна быть больше высоты ушей.")));
+}
+
+void SurroundWindow::showCeilingLayout(const CeilingLayout& layout, const NumberFormat& format)
+{
+    const auto metres = [&](long double value) { return groupedTwoDecimalText(value, format); };
+    const auto count = [&](std::int64_t value) {
+        return groupedFixedDecimalText(static_cast<long double>(value), 0, format);
+    };
+    ui_->ceilingPlan->showLayout(layout, format);
+    if (!layout.bounded()) { // the circle has no edge: no grid to lay out
+        const QString unbounded = QStringLiteral("∞");
+        const QString none = QStringLiteral("—");
+        setAutoSizedText(ui_->diameterResultLabel, unbounded);
+        setAutoSizedText(ui_->ceilingSpacingResultLabel, unbounded);
+        setAutoSizedText(ui_->gridResultLabel, none);
+        setAutoSizedText(ui_->totalResultLabel, none);
+        setAutoSizedText(ui_->marginsResultLabel, none);
+        return;
+    }
+    setAutoSizedText(ui_->diameterResultLabel, tr("%1 м").arg(metres(layout.coverageDiameter)));
+    setAutoSizedText(ui_->ceilingSpacingResultLabel, tr("%1 м").arg(metres(layout.spacing)));
+    setAutoSizedText(
+        ui_->gridResultLabel,
+        layout.rows == 1 || layout.perShiftedRow == layout.perRow
+            ? tr("%1 × %2").arg(count(layout.rows), count(layout.perRow))
+            : tr("%1 × %2 и %3 поочерёдно")
+                  .arg(count(layout.rows), count(layout.perRow), count(layout.perShiftedRow)));
+    setAutoSizedText(ui_->totalResultLabel, count(layout.total));
+    setAutoSizedText(ui_->marginsResultLabel,
+                     tr("%1 × %2 м").arg(metres(layout.lengthMargin), metres(layout.widthMargin)));
 }
 
 void SurroundWindow::showWallWidthHelp()

@@ -2,13 +2,20 @@
 
 // The window of ambisk. The three steps give the distance, the angle (track bar) and the zone
 // width; "Рассчитать" hands them to SurroundSpacing, which rewrites the three result labels one by
-// one, or the error box says why not. "Сменить вид" swaps the wall view for the ceiling view.
+// one, or the error box says why not. "Сменить вид" swaps the wall view for the ceiling view. With
+// the "More" panel open, the same press lays out speakers in the ceiling, ceilingLayout() from
+// the panel's inputs and the same angle, and draws them on the room's plan.
 
+#include "ceiling_layout.h"
 #include "spacing.h"
 
 #include <QWidget>
 
 #include <memory>
+
+namespace veltrane {
+class MorePanel;
+}
 
 namespace veltrane::surround {
 
@@ -26,10 +33,14 @@ public:
     explicit SurroundWindow(QWidget* parent = nullptr);
     ~SurroundWindow() override;
 
+    MorePanel* morePanel() const { return morePanel_; }
+
 private:
     void showAngle();
     void switchView();
     void calculate();
+    void calculateCeiling();
+    void showCeilingLayout(const CeilingLayout& layout, const NumberFormat& format);
     void showWallWidthHelp();
     void showWallDistanceHelp();
     void showCeilingWidthHelp();
@@ -37,6 +48,7 @@ private:
 
     std::unique_ptr<Ui::SurroundWindow> ui_;
     SurroundSpacing surround_;
+    MorePanel* morePanel_ = nullptr; // owned by the window
 };
 
 } // namespace veltrane::surround

@@ -181,6 +181,111 @@ In any case, it all depends on the number of seats.</translation>
 The ear of a seated person is 1.2 m above the floor; for a standing person
 it is 1.7 m. The height of the ceiling speaker above the floor is known as well.</translation>
     </message>
+    <message>
+        <location filename="../surround/surround_window.ui"/>
+        <source>Высота потолка, м</source>
+        <translation>Ceiling height, m</translation>
+    </message>
+    <message>
+        <location filename="../surround/surround_window.ui"/>
+        <source>Высота ушей, м</source>
+        <translation>Ear height, m</translation>
+    </message>
+    <message>
+        <location filename="../surround/surround_window.ui"/>
+        <source>Длина помещения, м</source>
+        <translation>Room length, m</translation>
+    </message>
+    <message>
+        <location filename="../surround/surround_window.ui"/>
+        <source>Ширина помещения, м</source>
+        <translation>Room width, m</translation>
+    </message>
+    <message>
+        <location filename="../surround/surround_window.ui"/>
+        <source>Сетка</source>
+        <translation>Pattern</translation>
+    </message>
+    <message>
+        <location filename="../surround/surround_window.ui"/>
+        <source>квадратная</source>
+        <translation>square</translation>
+    </message>
+    <message>
+        <location filename="../surround/surround_window.ui"/>
+        <source>шестиугольная</source>
+        <translation>hexagonal</translation>
+    </message>
+    <message>
+        <location filename="../surround/surround_window.ui"/>
+        <source>Перекрытие</source>
+        <translation>Overlap</translation>
+    </message>
+    <message>
+        <location filename="../surround/surround_window.ui"/>
+        <source>край к краю</source>
+        <translation>edge to edge</translation>
+    </message>
+    <message>
+        <location filename="../surround/surround_window.ui"/>
+        <source>минимальное</source>
+        <translation>minimum</translation>
+    </message>
+    <message>
+        <location filename="../surround/surround_window.ui"/>
+        <source>полное, центр к краю</source>
+        <translation>full, centre to edge</translation>
+    </message>
+    <message>
+        <location filename="../surround/surround_window.ui"/>
+        <source>Диаметр покрытия на уровне ушей</source>
+        <translation>Coverage diameter at ear height</translation>
+    </message>
+    <message>
+        <location filename="../surround/surround_window.ui"/>
+        <source>Шаг между колонками</source>
+        <translation>Spacing</translation>
+    </message>
+    <message>
+        <location filename="../surround/surround_window.ui"/>
+        <source>Рядов × колонок в ряду</source>
+        <translation>Rows × speakers per row</translation>
+    </message>
+    <message>
+        <location filename="../surround/surround_window.ui"/>
+        <source>Всего колонок</source>
+        <translation>Speakers in all</translation>
+    </message>
+    <message>
+        <location filename="../surround/surround_window.ui"/>
+        <source>От стен до крайних колонок</source>
+        <translation>From the walls to the outer speakers</translation>
+    </message>
+    <message>
+        <location filename="../surround/surround_window.cpp"/>
+        <source>Высота потолка должна быть больше высоты ушей.</source>
+        <translation>The ceiling must be higher than the ears.</translation>
+    </message>
+    <message>
+        <location filename="../surround/surround_window.cpp"/>
+        <source>%1 м</source>
+        <translation>%1 m</translation>
+    </message>
+    <message>
+        <location filename="../surround/surround_window.cpp"/>
+        <source>%1 × %2</source>
+        <translation>%1 × %2</translation>
+    </message>
+    <message>
+        <location filename="../surround/surround_window.cpp"/>
+        <source>%1 × %2 и %3 поочерёдно</source>
+        <translation>%1 × %2 and %3 in turn</translation>
+    </message>
+    <message>
+        <location filename="../surround/surround_window.cpp"/>
+        <source>%1 × %2 м</source>
+        <translation>%1 × %2 m</translation>
+    </message>
 </context>
 <context>
     <name>veltrane::surround::CeilingPlan</name>

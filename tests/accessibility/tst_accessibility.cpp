@@ -153,6 +153,18 @@ void TestAccessibility::controlsAreNamed_data()
     result("ambisk", "countResultLabel", "??", "Потребуется колонки(ок)");
     result("ambisk", "spacingResultLabel", "???", "Расстояние между колонками");
     result("ambisk", "maximumDistanceResultLabel", "???", "Макс. расстояние покрытия");
+    action("ambisk", "moreToggle", "Подробнее");
+    input("ambisk", "ceilingHeightEdit", "Высота потолка, м");
+    input("ambisk", "earHeightEdit", "Высота ушей, м");
+    input("ambisk", "roomLengthEdit", "Длина помещения, м");
+    input("ambisk", "roomWidthEdit", "Ширина помещения, м");
+    input("ambisk", "patternCombo", "Сетка");
+    input("ambisk", "overlapCombo", "Перекрытие");
+    result("ambisk", "diameterResultLabel", "???", "Диаметр покрытия на уровне ушей");
+    result("ambisk", "ceilingSpacingResultLabel", "???", "Шаг между колонками");
+    result("ambisk", "gridResultLabel", "???", "Рядов × колонок в ряду");
+    result("ambisk", "totalResultLabel", "???", "Всего колонок");
+    result("ambisk", "marginsResultLabel", "???", "От стен до крайних колонок");
 
     input("fanlo", "lengthEdit", "Длина зоны покрытия");
     input("fanlo", "widthEdit", "Ширина зоны покрытия");
@@ -259,11 +271,12 @@ void TestAccessibility::tabChain_data()
 
     const QStringList wallView{"distanceEdit",      "angleSlider",          "widthEdit",
                                "wallWidthHelpLink", "wallDistanceHelpLink", "switchViewButton",
-                               "calculateButton",   "distanceEdit"};
+                               "calculateButton",   "moreToggle",           "distanceEdit"};
     // The ceiling panel covers the wall view's links: Tab must not reach them.
     const QStringList ceilingView{
         "distanceEdit",         "angleSlider",      "widthEdit",       "ceilingDistanceHelpLink",
-        "ceilingWidthHelpLink", "switchViewButton", "calculateButton", "distanceEdit"};
+        "ceilingWidthHelpLink", "switchViewButton", "calculateButton", "moreToggle",
+        "distanceEdit"};
     // The toggle of the "More" panel follows the window's own controls, and the open panel's
     // fields follow it.
     QTest::newRow("ludvar") << "ludvar" << QStringList{}
@@ -281,6 +294,11 @@ void TestAccessibility::tabChain_data()
         << "ambisk" << QStringList{"switchViewButton"} << ceilingView;
     QTest::newRow("ambisk, wall view again")
         << "ambisk" << QStringList{"switchViewButton", "switchViewButton"} << wallView;
+    QTest::newRow("ambisk, panel open")
+        << "ambisk" << QStringList{"moreToggle"}
+        << wallView.first(wallView.size() - 1) +
+               QStringList{"ceilingHeightEdit", "earHeightEdit", "roomLengthEdit", "roomWidthEdit",
+                           "patternCombo",      "overlapCombo",  "distanceEdit"};
     QTest::newRow("fanlo") << "fanlo" << QStringList{}
                            << QStringList{"lengthEdit", "widthEdit", "calculateButton",
                                           "lengthEdit"};
@@ -428,6 +446,7 @@ void TestAccessibility::moreToggleIsReadAsExpandedOrCollapsed_data()
 {
     QTest::addColumn<QString>("program");
     QTest::newRow("ludvar") << "ludvar";
+    QTest::newRow("ambisk") << "ambisk";
     QTest::newRow("nodra") << "nodra";
 }
 

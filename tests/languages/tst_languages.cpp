@@ -139,6 +139,13 @@ Walk walkAmbisk()
     addBoxes(walk, ambisk.click("ceilingWidthHelpLink"));
     addBoxes(walk, ambisk.click("ceilingDistanceHelpLink"));
     addTextsOf(walk, ambisk.window.get());
+    addBoxes(walk, ambisk.click("moreToggle")); // the panel, open, with its results
+    ambisk.type("earHeightEdit", QStringLiteral("3"));
+    addBoxes(walk, ambisk.click("calculateButton")); // the ceiling below the ears
+    ambisk.type("earHeightEdit", QStringLiteral("1"));
+    ambisk.get<QComboBox>("patternCombo")->setCurrentIndex(1); // shifted rows of their own
+    addBoxes(walk, ambisk.click("calculateButton"));
+    addTextsOf(walk, ambisk.window.get());
     return walk;
 }
 
@@ -321,7 +328,7 @@ void TestLanguages::englishShowsNoRussian_data()
     QTest::addColumn<QString>("program");
     QTest::addColumn<int>("boxes");
     QTest::newRow("ludvar") << "ludvar" << 3;
-    QTest::newRow("ambisk") << "ambisk" << 5;
+    QTest::newRow("ambisk") << "ambisk" << 6;
     QTest::newRow("fanlo") << "fanlo" << 1;
     QTest::newRow("nodra") << "nodra" << 7;
     QTest::newRow("hubrel") << "hubrel" << 4;

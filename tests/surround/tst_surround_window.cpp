@@ -9,6 +9,7 @@
 #include "support/layout_check.h"
 #include "support/window_driver.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -30,6 +31,27 @@ public:
     {
         return {text("spacingResultLabel"), text("countResultLabel"),
                 text("maximumDistanceResultLabel")};
+    }
+
+    QStringList panelResults() const
+    {
+        return {text("diameterResultLabel"), text("ceilingSpacingResultLabel"),
+                text("gridResultLabel"), text("totalResultLabel"), text("marginsResultLabel")};
+    }
+
+    // The panel open, with its inputs: the angle by its track bar position, then the fields and
+    // the drop-downs' rows.
+    void setCeiling(int anglePosition, const QStringList& fields, int pattern, int overlap)
+    {
+        if (!get<QWidget>("morePanel")->isVisible())
+            click("moreToggle");
+        get<QSlider>("angleSlider")->setValue(anglePosition);
+        const char* names[] = {"ceilingHeightEdit", "earHeightEdit", "roomLengthEdit",
+                               "roomWidthEdit"};
+        for (int i = 0; i < 4; ++i)
+            type(names[i], fields[i]);
+        get<QComboBox>("patternCombo")->setCurrentIndex(pattern);
+        get<QComboBox>("overlapCombo")->setCurrentIndex(overlap);
     }
 };
 
@@ -55,6 +77,12 @@ private Q_SLOTS:
     void helpLinks();
     void regionalSeparators_data();
     void regionalSeparators();
+
+    void ceilingLayout_data();
+    void ceilingLayout();
+    void ceilingFailureKeepsThePanel_data();
+    void ceilingFailureKeepsThePanel();
+    void closedPanelIsLeftAlone();
 };
 
 void TestSurroundWindow::init()
@@ -72,11 +100,25 @@ void TestSurroundWindow::layoutHolds()
     QFETCH(Language, language);
     const LanguageScope scope(language);
     Ambisk ambisk;
-    // The angle stands after the "=" that ends its caption; the ceiling view covers the wall view.
+    // The angle stands after the "=" that ends its caption; the ceiling view covers the wall view,
+    // and the "More" toggle lies on both.
     const LayoutExceptions exceptions{
-        {{"angleValueLabel", "angleLabel"}, {"ceilingPanel", "*"}}, {}, 0};
+        {{"angleValueLabel", "angleLabel"}, {"ceilingPanel", "*"}, {"moreToggle", "ceilingPanel"}},
+        {},
+        0};
     VERIFY_LAYOUT(ambisk.window.get(), exceptions);
     ambisk.get<QSlider>("angleSlider")->setValue(9); // the widest angle, "180"
+    QVERIFY(ambisk.click("calculateButton").isEmpty());
+    VERIFY_LAYOUT(ambisk.window.get(), exceptions);
+    QVERIFY(ambisk.click("switchViewButton").isEmpty());
+    VERIFY_LAYOUT(ambisk.window.get(), exceptions);
+
+    // The open panel, with its longest results: shifted rows, and counts in thousands.
+    QVERIFY(ambisk.click("moreToggle").isEmpty());
+    ambisk.get<QSlider>("angleSlider")->setValue(0);
+    ambisk.get<QComboBox>("patternCombo")->setCurrentIndex(1);
+    ambisk.type("roomLengthEdit", "1234");
+    ambisk.type("roomWidthEdit", "1000");
     QVERIFY(ambisk.click("calculateButton").isEmpty());
     VERIFY_LAYOUT(ambisk.window.get(), exceptions);
     QVERIFY(ambisk.click("switchViewButton").isEmpty());
@@ -302,6 +344,113 @@ void TestSurroundWindow::regionalSeparators()
     QCOMPARE(ambisk.get<QLineEdit>("widthEdit")->text(), "8" + decimal + "2");
     QVERIFY(ambisk.click("calculateButton").isEmpty());
     QCOMPARE(ambisk.results(), (QStringList{"2" + decimal + "94", "3", "4" + decimal + "20"}));
+}
+
+// Worked by hand: r = (H − h)·tan(θ/2), the spacing from r, the counts by rounding up, the grid
+// centred. The specified results beside them do not change.
+void TestSurroundWindow::ceilingLayout_data()
+{
+    QTest::addColumn<int>("anglePosition");
+    QTest::addColumn<QStringList>("fields");
+    QTest::addColumn<int>("pattern"); // 0 square, 1 hexagonal
+    QTest::addColumn<int>("overlap"); // 0 edge to edge, 1 minimum, 2 full
+    QTest::addColumn<QStringList>("results");
+    const QString nbsp = QStringLiteral("\u00A0");
+    // 90°: r = 1,5, s = 1,5·√2 = 2,1213; ⌈4 / 2,1213⌉ = 2 rows of ⌈6 / 2,1213⌉ = 3;
+    // (6 − 2·2,1213) / 2 = 0,8787, (4 − 2,1213) / 2 = 0,9393.
+    QTest::newRow("90°, square, minimum")
+        << 5 << QStringList{"2,7", "1,2", "6", "4"} << 0 << 1
+        << QStringList{"3,00 м", "2,12 м", "2 × 3", "6", "0,88 × 0,94 м"};
+    // 90°: s = 1,5·√3 = 2,5981, rows 2,25 apart: ⌈5 / 2,25⌉ = 3 rows, ⌈6 / 2,5981⌉ = 3 in the
+    // first and last, 2 between them, half a step along; (6 − 2·2,5981) / 2 = 0,4019,
+    // (5 − 2·2,25) / 2 = 0,25.
+    QTest::newRow("90°, hexagonal, minimum")
+        << 5 << QStringList{"2,7", "1,2", "6", "5"} << 1 << 1
+        << QStringList{"3,00 м", "2,60 м", "3 × 3 и 2 поочерёдно", "8", "0,40 × 0,25 м"};
+    // 60°: r = 1,8·tan 30° = 1,0392, s = 2r = 2,0785; ⌈5 / 2,0785⌉ = 3 rows of
+    // ⌈7 / 2,0785⌉ = 4; (7 − 3·2,0785) / 2 = 0,3823, (5 − 2·2,0785) / 2 = 0,4215.
+    QTest::newRow("60°, square, edge to edge")
+        << 2 << QStringList{"3", "1,2", "7", "5"} << 0 << 0
+        << QStringList{"2,08 м", "2,08 м", "3 × 4", "12", "0,38 × 0,42 м"};
+    // 45°: r = 1,5·tan 22,5° = 0,62132, s = r; ⌈1000 / 0,62132⌉ = 1610 rows of
+    // ⌈1500 / 0,62132⌉ = 2415; (1500 − 2414·0,62132) / 2 = 0,0663,
+    // (1000 − 1609·0,62132) / 2 = 0,1478.
+    QTest::newRow("45°, square, full, counts in thousands")
+        << 0 << QStringList{"2,7", "1,2", "1500", "1000"} << 0 << 2
+        << QStringList{"1,24 м", "0,62 м", "1" + nbsp + "610 × 2" + nbsp + "415",
+                       "3" + nbsp + "888" + nbsp + "150", "0,07 × 0,15 м"};
+    // The circle has no edge: nothing to lay out, and no error.
+    QTest::newRow("180°") << 9 << QStringList{"2,7", "1,2", "6", "4"} << 0 << 1
+                          << QStringList{"∞", "∞", "—", "—", "—"};
+}
+
+void TestSurroundWindow::ceilingLayout()
+{
+    QFETCH(int, anglePosition);
+    QFETCH(QStringList, fields);
+    QFETCH(int, pattern);
+    QFETCH(int, overlap);
+    QFETCH(QStringList, results);
+    Ambisk closed;
+    closed.get<QSlider>("angleSlider")->setValue(anglePosition);
+    QVERIFY(closed.click("calculateButton").isEmpty());
+
+    Ambisk ambisk;
+    ambisk.setCeiling(anglePosition, fields, pattern, overlap);
+    QVERIFY(ambisk.click("calculateButton").isEmpty());
+    QCOMPARE(ambisk.panelResults(), results);
+    QCOMPARE(ambisk.results(), closed.results());
+    const QString description = ambisk.get("ceilingPlan")->accessibleDescription();
+    QVERIFY2(description.contains(results[3]) || results[3] == "—", qPrintable(description));
+}
+
+void TestSurroundWindow::ceilingFailureKeepsThePanel_data()
+{
+    QTest::addColumn<QStringList>("fields");
+    QTest::addColumn<QStringList>("box");
+    const QStringList ears{"Высота потолка должна быть больше высоты ушей."};
+    QTest::newRow("ceiling at the ears") << QStringList{"1,2", "1,2", "6", "4"} << ears;
+    QTest::newRow("ceiling below the ears") << QStringList{"1,7", "2", "6", "4"} << ears;
+    QTest::newRow("length of 0") << QStringList{"2,7", "1,2", "0", "4"} << inputErrorLines;
+    QTest::newRow("width below 0") << QStringList{"2,7", "1,2", "6", "-4"} << inputErrorLines;
+    QTest::newRow("ear height not a number")
+        << QStringList{"2,7", "1.2", "6", "4"} << inputErrorLines;
+}
+
+void TestSurroundWindow::ceilingFailureKeepsThePanel()
+{
+    QFETCH(QStringList, fields);
+    QFETCH(QStringList, box);
+    Ambisk ambisk;
+    ambisk.setCeiling(5, {"2,7", "1,2", "6", "4"}, 0, 1);
+    QVERIFY(ambisk.click("calculateButton").isEmpty());
+    const QStringList before = ambisk.panelResults();
+    const QString planBefore = ambisk.get("ceilingPlan")->accessibleDescription();
+
+    ambisk.setCeiling(5, fields, 0, 1);
+    const auto boxes = ambisk.click("calculateButton");
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes[0].title, "Error");
+    QCOMPARE(boxes[0].icon, QMessageBox::Critical);
+    QCOMPARE(boxes[0].lines(), box);
+    QCOMPARE(ambisk.panelResults(), before);
+    QCOMPARE(ambisk.get("ceilingPlan")->accessibleDescription(), planBefore);
+}
+
+// A closed panel is not worked out: its fields, out of sight, can bring no box.
+void TestSurroundWindow::closedPanelIsLeftAlone()
+{
+    Ambisk untouched;
+    untouched.get<QSlider>("angleSlider")->setValue(5);
+    QVERIFY(untouched.click("calculateButton").isEmpty());
+    Ambisk ambisk;
+    ambisk.setCeiling(5, {"1", "2", "6", "4"}, 0, 1); // the ceiling below the ears
+    ambisk.click("moreToggle");
+    QVERIFY(ambisk.get<QWidget>("morePanel")->isHidden());
+    QCOMPARE(ambisk.window->height(), 385);
+    QVERIFY(ambisk.click("calculateButton").isEmpty());
+    QCOMPARE(ambisk.panelResults(), QStringList(5, "???"));
+    QCOMPARE(ambisk.results(), untouched.results());
 }
 
 } // namespace veltrane::testing
