@@ -1,5 +1,7 @@
 #include "contrast.h"
 
+#include "window_driver.h"
+
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QCheckBox>
@@ -96,7 +98,7 @@ std::optional<QRect> textArea(const QWidget* control)
         return button->rect().adjusted(frame, frame, -frame, -frame);
     }
     if (auto* edit = qobject_cast<const QLineEdit*>(control)) {
-        if (edit->text().isEmpty() && edit->placeholderText().isEmpty())
+        if (edit->text().isEmpty())
             return std::nullopt;
         return edit->rect().adjusted(frame, frame, -frame, -frame);
     }
@@ -110,19 +112,9 @@ std::optional<QRect> textArea(const QWidget* control)
 
 QString textOf(const QWidget* control)
 {
-    if (auto* group = qobject_cast<const QGroupBox*>(control))
-        return group->title();
-    if (auto* combo = qobject_cast<const QComboBox*>(control))
-        return combo->currentText();
-    if (auto* label = qobject_cast<const QLabel*>(control))
-        return label->text();
-    if (auto* button = qobject_cast<const QAbstractButton*>(control))
-        return button->text();
-    if (auto* edit = qobject_cast<const QLineEdit*>(control))
-        return edit->text().isEmpty() ? edit->placeholderText() : edit->text();
     if (auto* bar = qobject_cast<const QStatusBar*>(control))
         return bar->currentMessage();
-    return {};
+    return shownText(control);
 }
 
 // A spin field's or a drop-down's line edit is measured as the control it belongs to.
