@@ -35,20 +35,19 @@ std::int64_t speakerCount(long double ratio)
     return std::max<std::int64_t>(1, static_cast<std::int64_t>(count));
 }
 
+// Counts are never negative here.
 std::int64_t product(std::int64_t a, std::int64_t b)
 {
-    std::int64_t result = 0;
-    if (__builtin_mul_overflow(a, b, &result))
+    if (b != 0 && a > std::numeric_limits<std::int64_t>::max() / b)
         throw CalculationFailure("a count beyond 64 bits");
-    return result;
+    return a * b;
 }
 
 std::int64_t sum(std::int64_t a, std::int64_t b)
 {
-    std::int64_t result = 0;
-    if (__builtin_add_overflow(a, b, &result))
+    if (a > std::numeric_limits<std::int64_t>::max() - b)
         throw CalculationFailure("a count beyond 64 bits");
-    return result;
+    return a + b;
 }
 
 long double spacingFor(long double radius, CeilingPattern pattern, CeilingOverlap overlap)
