@@ -66,8 +66,10 @@ std::optional<QRect> textArea(const QWidget* control)
             return std::nullopt;
         if (label->wordWrap())
             return label->contentsRect();
+        // The style takes the alignment as the int its flags fit in.
+        const auto alignment = static_cast<int>(label->alignment().toInt());
         return label->style()
-            ->itemTextRect(label->fontMetrics(), label->contentsRect(), label->alignment(),
+            ->itemTextRect(label->fontMetrics(), label->contentsRect(), alignment,
                            label->isEnabled(), label->text())
             .intersected(label->contentsRect());
     }
