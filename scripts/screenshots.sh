@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Makes the README's screenshots from the real programs: each window in Russian and in English,
 # with an example worked out, on a virtual X display with a window manager and a tray; in the
-# light scheme (NAME-LANGUAGE.png), and in GNOME's dark one through Qt's GTK platform theme at
-# the screen's own density (NAME-LANGUAGE-dark.png) and at twice it (NAME-LANGUAGE-dark@2x.png);
+# light scheme (NAME-LANGUAGE.png) and in GNOME's dark one through Qt's GTK platform theme
+# (NAME-LANGUAGE-dark.png), each at the screen's own density and at twice it (...@2x.png);
 # ludvar, nodra and ambisk once more with their "More" panel open (NAME-more-LANGUAGE....png),
 # ambisk in its ceiling view too (ambisk-more-ceiling-LANGUAGE....png).
 # Usage: scripts/screenshots.sh [FOLDER] (docs/screenshots by default); run it again whenever a
@@ -16,7 +16,7 @@ if [ "${1:-}" != --in-session ]; then
     bash scripts/build.sh programs
     mkdir -p "${1:-docs/screenshots}"
     # Room for the largest window at twice the size.
-    VELTRANE_SCREEN=1600x1200 exec bash tests/support/desktop_session.sh --window-manager --tray \
+    VELTRANE_SCREEN=1600x1600 exec bash tests/support/desktop_session.sh --window-manager --tray \
         bash "$0" --in-session "$(realpath "${1:-docs/screenshots}")"
 fi
 output=$2
@@ -105,9 +105,10 @@ more_example() {
     esac
 }
 
-for look in light dark dark@2x; do
+for look in light light@2x dark dark@2x; do
     case $look in
     light) scheme=() suffix= ;;
+    light@2x) scheme=(QT_SCALE_FACTOR=2) suffix=@2x ;;
     dark) scheme=(QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark) suffix=-dark ;;
     dark@2x) scheme=(QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark QT_SCALE_FACTOR=2)
         suffix=-dark@2x ;;
