@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds the DEB package and checks it with lintian, Debian's package checker: any error or
-# warning fails. Run as root on a machine that may install packages (CI), or with sudo at hand.
+# Builds the DEB package and checks it with lintian, Debian's package checker: any error,
+# warning, information or pedantic note fails. Run as root on a machine that may install packages (CI), or with sudo at hand.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh lintian
@@ -21,5 +21,5 @@ if [ "$(id -u)" -eq 0 ]; then
     cd "$copy"
 fi
 echo "== lintian $(basename "$deb")"
-"${run[@]}" lintian --fail-on error,warning --display-info "$deb"
-echo "lintian: no errors, no warnings"
+"${run[@]}" lintian --fail-on error,warning,info,pedantic --display-info --pedantic "$deb"
+echo "lintian: nothing reported, pedantic notes included"
