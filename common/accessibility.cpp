@@ -227,7 +227,8 @@ void markExpandingToggle(QAbstractButton* toggle)
 {
     toggle->setProperty(expandingToggleProperty, true);
     forgetInterface(toggle);
-    // A reader that follows the focused button hears the change at once.
+    // Told where the platform's bridge passes expanded and collapsed on (Qt 6.4's AT-SPI bridge
+    // does not: there a reader says the state when it comes to the button).
     QObject::connect(toggle, &QAbstractButton::toggled, toggle, [toggle] {
         QAccessible::State changed;
         changed.expanded = true;

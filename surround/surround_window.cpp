@@ -19,6 +19,12 @@ namespace {
 
 Q_LOGGING_CATEGORY(trace, "veltrane.surround")
 
+// The angle in degrees that a track bar position shows beside it.
+int degreesAt(int position)
+{
+    return angleText(position).value_or(QString()).toInt();
+}
+
 QStringList coverageText()
 {
     return lines(
@@ -52,8 +58,8 @@ SurroundWindow::SurroundWindow(QWidget* parent)
     reachableByKeyboard(ui_->switchViewButton);
     reachableByKeyboard(ui_->calculateButton);
     // The slider is read as the angle shown beside it, not as its step.
-    const auto angle = [](int position) { return angleText(position).value_or(QString()).toInt(); };
-    setSpokenValue(ui_->angleSlider, angle, angle(0), angle(int(angleSteps.size()) - 1));
+    setSpokenValue(ui_->angleSlider, degreesAt, degreesAt(0),
+                   degreesAt(int(angleSteps.size()) - 1));
 
     for (QLabel* result : {ui_->diameterResultLabel, ui_->ceilingSpacingResultLabel,
                            ui_->gridResultLabel, ui_->totalResultLabel, ui_->marginsResultLabel})
@@ -129,7 +135,7 @@ void SurroundWindow::calculate()
 void SurroundWindow::calculateCeiling()
 {
     const NumberFormat format = NumberFormat::system();
-    const CeilingInputs inputs{angleText(ui_->angleSlider->value()).value_or(QString()).toInt(),
+    const CeilingInputs inputs{degreesAt(ui_->angleSlider->value()),
                                ui_->ceilingHeightEdit->text(),
                                ui_->earHeightEdit->text(),
                                ui_->roomLengthEdit->text(),

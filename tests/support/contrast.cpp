@@ -119,16 +119,6 @@ QString textOf(const QWidget* control)
     return shownText(control);
 }
 
-// A spin field's or a drop-down's line edit is measured as the control it belongs to.
-QString nameOf(const QWidget* control)
-{
-    for (const QWidget* named = control; named; named = named->parentWidget()) {
-        if (!named->objectName().isEmpty() && !named->objectName().startsWith(u"qt_"))
-            return named->objectName();
-    }
-    return QStringLiteral("(unnamed)");
-}
-
 // Whether `upper` is drawn over `lower`: a later child over an earlier one, a child over its
 // parent.
 bool isAbove(const QWidget* upper, const QWidget* lower)
@@ -230,7 +220,8 @@ QList<TextContrast> measureTexts(QWidget* window)
     QList<TextContrast> found;
     for (const TextArea& area : areas) {
         TextContrast measured = measure(picture, area, areas);
-        measured.control = nameOf(area.control);
+        // A spin field's line edit is measured as the control it belongs to.
+        measured.control = controlName(area.control);
         measured.text = textOf(area.control);
         found.append(measured);
     }

@@ -57,12 +57,19 @@ void retype(QWidget* field, const QString& text)
     typeText(field, text);
 }
 
+QString controlName(const QWidget* widget)
+{
+    for (; widget; widget = widget->parentWidget()) {
+        const QString name = widget->objectName();
+        if (!name.isEmpty() && !name.startsWith(QLatin1String("qt_")))
+            return name;
+    }
+    return {};
+}
+
 QString focusedControl()
 {
-    QWidget* focus = QApplication::focusWidget();
-    while (focus && focus->objectName().isEmpty())
-        focus = focus->parentWidget();
-    return focus ? focus->objectName() : QString();
+    return controlName(QApplication::focusWidget());
 }
 
 QStringList tabChain(qsizetype presses)

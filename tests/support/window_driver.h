@@ -37,8 +37,12 @@ void typeText(QWidget* widget, const QString& text);
 // selected text.
 void retype(QWidget* field, const QString& text);
 
-// The name of the control that has the focus, or of the control whose part has it (the line
-// edit inside a spin field); empty when nothing has it.
+// The name of the control `widget` is, or is a part of (the line edit inside a spin field): its
+// own or its nearest named parent's, Qt's names for such parts ("qt_...") passed over.
+QString controlName(const QWidget* widget);
+
+// The name of the control that has the focus, or of the control whose part has it; empty when
+// nothing has it.
 QString focusedControl();
 
 // The controls the focus visits, from the one that has it, as Tab is pressed `presses` times.
