@@ -60,7 +60,7 @@ void retype(QWidget* field, const QString& text)
 QString controlName(const QWidget* widget)
 {
     for (; widget; widget = widget->parentWidget()) {
-        const QString name = widget->objectName();
+        QString name = widget->objectName();
         if (!name.isEmpty() && !name.startsWith(QLatin1String("qt_")))
             return name;
     }
