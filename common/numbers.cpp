@@ -5,8 +5,11 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
+#include <clocale>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <string>
 
@@ -65,15 +68,40 @@ long long decimalMagnitude(const std::string& mantissa, long long exponent)
     return (position < integerEnd ? integerEnd - position - 1 : integerEnd - position) + exponent;
 }
 
+// Reads a whole number in the C form ("-12.5e3") at long double's precision: out of range when it
+// overflows, or underflows to a subnormal or zero, as from_chars says. MinGW's C++ library reads a
+// long double through a double, losing its precision and range, so there the C library's strtold
+// reads it, given the C locale's decimal point in place of '.'.
+std::errc readCNumber(const std::string& ascii, long double& value)
+{
+#ifdef __MINGW32__
+    std::string text = ascii;
+    if (const auto point = text.find('.'); point != std::string::npos)
+        text.replace(point, 1, std::localeconv()->decimal_point);
+    errno = 0;
+    char* end = nullptr;
+    value = std::strtold(text.c_str(), &end);
+    if (end != text.c_str() + text.size())
+        return std::errc::invalid_argument;
+    return errno == ERANGE ? std::errc::result_out_of_range : std::errc();
+#else
+    const auto [end, error] = std::from_chars(ascii.data(), ascii.data() + ascii.size(), value,
+                                              std::chars_format::general);
+    if (error == std::errc() && end != ascii.data() + ascii.size())
+        return std::errc::invalid_argument;
+    return error;
+#endif
+}
+
 } // namespace
 
 std::optional<long double> parseRegionalDecimal(const QString& text, const NumberFormat& format)
 {
     qsizetype i = skipBlanks(text, 0);
-    std::string ascii; // the number in the C form that from_chars reads
+    std::string ascii; // the number in the C form that readCNumber() reads
     if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) {
         if (text[i] == u'-')
-            ascii += '-'; // from_chars takes no plus sign
+            ascii += '-'; // the C form has no plus sign
         ++i;
     }
 
@@ -120,14 +148,13 @@ std::optional<long double> parseRegionalDecimal(const QString& text, const Numbe
     ascii += 'e';
     ascii += std::to_string(exponent);
     long double value = 0;
-    const auto [end, error] = std::from_chars(ascii.data(), ascii.data() + ascii.size(), value,
-                                              std::chars_format::general);
+    const std::errc error = readCNumber(ascii, value);
     if (error == std::errc::result_out_of_range) {
         if (decimalMagnitude(mantissa, exponent) >= 0)
             return std::nullopt;
         return ascii.front() == '-' ? -0.0L : 0.0L;
     }
-    if (error != std::errc() || end != ascii.data() + ascii.size())
+    if (error != std::errc())
         return std::nullopt;
     return value;
 }

@@ -5,15 +5,32 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QTemporaryFile>
 
 namespace veltrane {
+
+namespace {
+
+// Whether a file can be made in `directory`. On Windows by trying: a folder's attributes say
+// nothing of the permissions that keep a user out of an installed Program Files.
+bool canWriteIn(const QString& directory)
+{
+#ifdef Q_OS_WIN
+    QTemporaryFile probe(QDir(directory).filePath(QStringLiteral("veltrane-XXXXXX.tmp")));
+    return probe.open();
+#else
+    return QFileInfo(directory).isWritable();
+#endif
+}
+
+} // namespace
 
 SettingsLocation settingsLocation(const QString& programDirectory, const QString& fileName)
 {
     const QString beside = QDir(programDirectory).filePath(fileName);
     SettingsLocation location;
     location.writePath =
-        QFileInfo(programDirectory).isWritable()
+        canWriteIn(programDirectory)
             ? beside
             : QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
                   QStringLiteral("/Veltrane/") + fileName;

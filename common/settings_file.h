@@ -12,7 +12,8 @@ namespace veltrane {
 // Where a program keeps a settings file `fileName` (nodra's config.ini, hubrel's global.ini).
 struct SettingsLocation {
     // Beside the program when its folder can be written; otherwise (installed under /usr, say)
-    // in the user's configuration folder, $XDG_CONFIG_HOME/Veltrane (~/.config/Veltrane).
+    // in the user's configuration folder, $XDG_CONFIG_HOME/Veltrane (~/.config/Veltrane), or
+    // %LOCALAPPDATA%\Veltrane on Windows.
     QString writePath;
     // What is read at start: the written file once it exists, else the one beside the program
     // (a default an administrator put there); empty when there is neither.

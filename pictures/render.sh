@@ -16,6 +16,8 @@
 # The window icons (icon.png) and the tray icon show on the desktop's panel, whatever the
 # programs' scheme: they have one look, and no dark variant. Nor has a picture whose dark variant
 # comes out the same as it (the launcher's coloured tiles): the programs show the light one then.
+# Each window icon is also packed, at the sizes Windows shows, into icon.ico (make_ico.py), the
+# icon of the program's Windows executable.
 # Needs rsvg-convert (librsvg2-bin), pngtopnm (netpbm), cjpeg (libjpeg-turbo-progs) and python3.
 # Usage: pictures/render.sh [SVG...]   (no argument: every source below pictures/)
 set -euo pipefail
@@ -71,5 +73,15 @@ for svg in "${sources[@]}"; do
         cmp -s "${name%.*}@2x.${name##*.}" "${dark%.*}@2x.${dark##*.}"; then
         rm "$dark" "${dark%.*}@2x.${dark##*.}"
         echo "$dark: the same as $name, left out"
+    fi
+    if [ "$(basename "$svg")" = icon.png.svg ]; then
+        sizes=()
+        for size in 16 20 24 32 40 48 64 128 256; do
+            sizes+=("$(mktemp --suffix=.png)")
+            rsvg-convert --width="$size" --height="$size" --format=png --output "${sizes[-1]}" "$svg"
+        done
+        python3 make_ico.py "$(dirname "$svg")/icon.ico" "${sizes[@]}"
+        rm "${sizes[@]}"
+        echo "$(dirname "$svg")/icon.ico"
     fi
 done

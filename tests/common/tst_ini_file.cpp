@@ -5,10 +5,49 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
 using veltrane::IniFile;
+
+namespace {
+
+// The user's configuration folder, empty, for one test: on Linux a folder of its own named by
+// XDG_CONFIG_HOME; Windows reads no variable for it, so there it is Qt's folder for tests.
+class UserConfigFolder final {
+public:
+    UserConfigFolder()
+    {
+#ifdef Q_OS_WIN
+        QStandardPaths::setTestModeEnabled(true);
+        path_ = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+        QDir(path_).removeRecursively();
+#else
+        path_ = temporary_.path();
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(path_));
+#endif
+    }
+    ~UserConfigFolder()
+    {
+#ifdef Q_OS_WIN
+        QDir(path_).removeRecursively();
+#endif
+    }
+    UserConfigFolder(const UserConfigFolder&) = delete;
+    UserConfigFolder& operator=(const UserConfigFolder&) = delete;
+
+    QString filePath(const QString& name) const
+    {
+        return QDir(path_).filePath(name);
+    }
+
+private:
+    QTemporaryDir temporary_;
+    QString path_;
+};
+
+} // namespace
 
 class TestIniFile final : public QObject {
     Q_OBJECT
@@ -222,8 +261,7 @@ void TestIniFile::settingsBesideTheProgramOrInTheUsersFolder()
     QFETCH(QString, existing);
     QFETCH(QString, written);
     QFETCH(QString, read);
-    QTemporaryDir config;
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
+    const UserConfigFolder config;
     QFile blocker(dir_->filePath("file"));
     QVERIFY(blocker.open(QIODevice::WriteOnly));
     blocker.close();

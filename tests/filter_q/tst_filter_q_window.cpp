@@ -302,7 +302,8 @@ void TestFilterQWindow::hotKeyStatusNamesTheRecordAsSaved()
     const QList<QByteArray> lines = readFile(path).split('\n');
     QCOMPARE(lines.size(), additions + 1); // the last record ends the file with CR LF
     const QByteArray& last = lines[additions - 1];
-    QVERIFY2(last.startsWith(QStringLiteral("Фильтр %1\t").arg(number).toUtf8()), last.constData());
+    QVERIFY2(last.startsWith(systemEncoded(QStringLiteral("Фильтр %1\t").arg(number))),
+             last.constData());
 }
 
 void TestFilterQWindow::saveEmptyListOpensNoDialog()
@@ -340,9 +341,8 @@ void TestFilterQWindow::saveWritesTheFileAndOpensIt()
         QVERIFY(!dialog.confirmsOverwrite);
     }
     const QByteArray expected =
-        (record1 + "\r\n" +
-         "Фильтр 2\tЦентральная частота Fc = 1000\tДобротность Q = 0,67\tGain = \r\n")
-            .toUtf8();
+        systemEncoded(record1 + "\r\n" +
+                      "Фильтр 2\tЦентральная частота Fc = 1000\tДобротность Q = 0,67\tGain = \r\n");
     QCOMPARE(readFile(path), expected);
     QCOMPARE(opened_.paths, QStringList{path});
 
@@ -370,7 +370,7 @@ void TestFilterQWindow::saveCancelledOrUncheckedOpensNothing()
     QVERIFY(!nodra.get<QCheckBox>("openFileCheck")->isChecked());
     FileDialogAnswerer answerer(nodra.dir.filePath("quiet.txt"));
     QVERIFY(nodra.click("saveButton").isEmpty());
-    QCOMPARE(readFile(nodra.dir.filePath("quiet.txt")), (record1 + "\r\n").toUtf8());
+    QCOMPARE(readFile(nodra.dir.filePath("quiet.txt")), systemEncoded(record1 + "\r\n"));
     QVERIFY(opened_.paths.isEmpty());
 }
 

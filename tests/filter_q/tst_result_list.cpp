@@ -1,5 +1,7 @@
 #include "result_list.h"
 
+#include "support/files.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -84,9 +86,10 @@ void TestResultList::savesWholeLinesWithCrLf()
     QFile saved(path);
     QVERIFY(saved.open(QIODevice::ReadOnly));
     const QByteArray bytes = saved.readAll();
-    QCOMPARE(bytes, (record1 + "\r\n" +
-                     "Фильтр 2\tЦентральная частота Fc = 1000\tДобротность Q = 0,67\tGain = \r\n")
-                        .toUtf8());
+    QCOMPARE(bytes,
+             veltrane::testing::systemEncoded(
+                 record1 + "\r\n" +
+                 "Фильтр 2\tЦентральная частота Fc = 1000\tДобротность Q = 0,67\tGain = \r\n"));
     QCOMPARE(bytes.count("\r\n"), 2);
     QVERIFY(bytes.endsWith("\r\n"));
 }

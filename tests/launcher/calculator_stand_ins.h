@@ -1,8 +1,8 @@
 #pragma once
 
-// Stand-ins for the calculators: small shell programs under the calculators' file names that,
-// when started, write what they were started with (their path, argument count, folder) to a
-// file beside themselves.
+// Stand-ins for the calculators: copies of a small program (calculator_stand_in.cpp, built at
+// CALCULATOR_STAND_IN) under the calculators' file names that, when started, write what they
+// were started with (their path and argument count) to a file beside themselves.
 
 #include "launch_table.h"
 
@@ -19,13 +19,9 @@ inline QString startedMarker(const QString& folder, const launcher::LaunchEntry&
 
 inline void placeStandIn(const QString& folder, const launcher::LaunchEntry& entry)
 {
-    QFile program(QDir(folder).filePath(launcher::executableFileName(entry)));
-    if (!program.open(QIODevice::WriteOnly))
-        qFatal("cannot write the stand-in");
-    program.write("#!/bin/sh\nprintf '%s\\n%s\\n' \"$0\" \"$#\" > \"$0.tmp\" && mv \"$0.tmp\" "
-                  "\"$(dirname \"$0\")/started-$(basename \"$0\")\"\n");
-    program.close();
-    program.setPermissions(program.permissions() | QFile::ExeOwner | QFile::ExeUser);
+    if (!QFile::copy(QStringLiteral(CALCULATOR_STAND_IN),
+                     QDir(folder).filePath(launcher::executableFileName(entry))))
+        qFatal("cannot copy the stand-in");
 }
 
 inline void placeAllStandIns(const QString& folder)

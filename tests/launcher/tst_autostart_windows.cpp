@@ -1,3 +1,4 @@
+#include "autostart.h"
 #include "autostart_windows.h"
 
 #include <QDir>
@@ -64,6 +65,9 @@ private Q_SLOTS:
     void disableRemovesOnlyTheRegistration();
     void unwritableStoreIsReported_data();
     void unwritableStoreIsReported();
+#ifdef Q_OS_WIN
+    void registersInTheRunKey();
+#endif
 
 private:
     std::unique_ptr<QTemporaryDir> dir_;
@@ -168,6 +172,28 @@ void TestAutostartWindows::unwritableStoreIsReported()
     // Compared on disk: QSettings keeps the unsaved value cached for the rest of the process.
     QCOMPARE(snapshot(QDir(dir_->path())), before);
 }
+
+#ifdef Q_OS_WIN
+
+// The program's own registration, in the current user's Run key, read back there as Windows
+// reads it at logon.
+void TestAutostartWindows::registersInTheRunKey()
+{
+    const QString runKey =
+        QStringLiteral("HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Run");
+    const QString executable = QStringLiteral("C:/Program Files/Veltrane/hubrel.exe");
+    QString error;
+    QVERIFY2(autostart::enable(executable, &error), qPrintable(error));
+    QCOMPARE(QSettings(runKey, QSettings::NativeFormat).value("Veltrane").toString(),
+             QStringLiteral("\"C:\\Program Files\\Veltrane\\hubrel.exe\""));
+    QCOMPARE(autostart::registeredCommand(), quoted(executable));
+
+    QVERIFY2(autostart::disable(&error), qPrintable(error));
+    QVERIFY(!QSettings(runKey, QSettings::NativeFormat).contains("Veltrane"));
+    QCOMPARE(autostart::registeredCommand(), QString());
+}
+
+#endif
 
 } // namespace veltrane::launcher::autostart
 

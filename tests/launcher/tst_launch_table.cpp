@@ -35,7 +35,12 @@ void TestLaunchTable::startsTheRealProgramWithNoArguments_data()
 {
     QTest::addColumn<QString>("folderName");
     QTest::newRow("plain folder") << "calculators";
+    // Characters a shell or cmd would act on; Windows allows no double quote in a name.
+#ifdef Q_OS_WIN
+    QTest::newRow("blanks and shell characters in the path") << "my calc's; & ^ %PATH% !x! (more)";
+#else
     QTest::newRow("blanks and shell characters in the path") << "my calc's; $(rm -rf) & \"more\"";
+#endif
 }
 
 void TestLaunchTable::startsTheRealProgramWithNoArguments()
@@ -59,7 +64,7 @@ void TestLaunchTable::failsForAMissingOrUnstartableFile()
 
     QFile notExecutable(dir.filePath(executableFileName(launchEntries[1])));
     QVERIFY(notExecutable.open(QIODevice::WriteOnly));
-    notExecutable.write("#!/bin/sh\n");
+    notExecutable.write("not a program\n"); // nor a script, which Wine would run
     notExecutable.close();
     QVERIFY(notExecutable.setPermissions(QFile::ReadOwner | QFile::WriteOwner));
     QVERIFY(!startCalculator(dir.path(), launchEntries[1]));

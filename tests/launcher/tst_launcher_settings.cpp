@@ -8,6 +8,7 @@
 
 namespace veltrane::launcher {
 
+#ifndef Q_OS_WIN
 namespace {
 
 // What a desktop reads from an Exec value of one quoted argument, by the desktop-entry rules:
@@ -39,6 +40,7 @@ QString programOfExec(const QString& exec)
 }
 
 } // namespace
+#endif
 
 class TestLauncherSettings final : public QObject {
     Q_OBJECT
@@ -52,13 +54,19 @@ private Q_SLOTS:
     void writes();
     void startingSettingsAreWhatTheLauncherWrites();
 
+    // The XDG autostart entry; tst_autostart_windows tests the Run key.
+#ifndef Q_OS_WIN
     void autostartEntry_data();
     void autostartEntry();
     void disablingRemovesTheEntry();
     void unwritableAutostartFolderIsReported();
+#endif
 
 private:
-    QString entryPath() const { return configHome_->filePath("autostart/Veltrane.desktop"); }
+    QString entryPath() const
+    {
+        return configHome_->filePath("autostart/Veltrane.desktop");
+    }
 
     std::unique_ptr<QTemporaryDir> configHome_;
 };
@@ -139,6 +147,8 @@ void TestLauncherSettings::startingSettingsAreWhatTheLauncherWrites()
     QCOMPARE(starting.readAll(), written.contents());
 }
 
+#ifndef Q_OS_WIN
+
 void TestLauncherSettings::autostartEntry_data()
 {
     QTest::addColumn<QString>("executable");
@@ -206,6 +216,8 @@ void TestLauncherSettings::unwritableAutostartFolderIsReported()
     QVERIFY(!error.isEmpty());
     QVERIFY(QFileInfo(blocker.fileName()).isFile());
 }
+
+#endif
 
 } // namespace veltrane::launcher
 

@@ -227,12 +227,15 @@ void TestCatalogue::fileChangedOnDisk()
     const auto opened = Catalogue::load(path);
     QVERIFY(opened);
 
+    // Windows replaces no file that a program holds open: editors there write it over in place.
+#ifndef Q_OS_WIN
     QSaveFile savedAnew(path);
     QVERIFY(savedAnew.open(QIODevice::WriteOnly));
     savedAnew.write("C;90\n");
     QVERIFY(savedAnew.commit());
     QCOMPARE(linesOf(*opened), (QStringList{"A;100", "B;95"}));
     QCOMPARE(opened->ratedSpl(1), 95);
+#endif
 
     // Written over where it lies: lines no longer where they were give neither name nor value.
     const auto reopened = Catalogue::load(path);

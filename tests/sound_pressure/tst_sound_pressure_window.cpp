@@ -103,7 +103,10 @@ private Q_SLOTS:
     void pointSeparatorSystem();
     void whatIsThisLinkExplains();
     void closing();
+    // Windows always has a display.
+#ifndef Q_OS_WIN
     void startsWithoutDisplayWithAPlainMessage();
+#endif
 
     void morePanelOpensBelowAndCloses();
     void morePanelKeys_data();
@@ -586,6 +589,7 @@ void TestSoundPressureWindow::closing()
     QVERIFY(!ludvar.window->isVisible());
 }
 
+#ifndef Q_OS_WIN
 void TestSoundPressureWindow::startsWithoutDisplayWithAPlainMessage()
 {
     QProcess ludvar;
@@ -601,6 +605,7 @@ void TestSoundPressureWindow::startsWithoutDisplayWithAPlainMessage()
              qPrintable(message));
     QCOMPARE(message.count(u'\n'), 1);
 }
+#endif
 
 void TestSoundPressureWindow::morePanelOpensBelowAndCloses()
 {

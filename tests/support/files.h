@@ -17,6 +17,10 @@ QByteArray readFile(const QString& path);
 // The names of the files in `folder`, hidden ones included, in name order.
 QStringList filesIn(const QString& folder);
 
+// `text` as the programs write it to a file: UTF-8 on Linux; on Windows in the ANSI code page,
+// which the Windows tests run with as a Russian Windows's, Windows-1251 (a letter it lacks is "?").
+QByteArray systemEncoded(const QString& text);
+
 // Leaves the owner only reading (and, for a folder, entering) it.
 void makeReadOnly(const QString& path);
 

@@ -1,0 +1,192 @@
+#!/usr/bin/env bash
+# Builds the Windows installer, installs the suite with it silently under Wine, and uses it as an
+# ordinary user of a Russian Windows would: each program started from its Start menu entry shows
+# its window and works out its example; nodra saves its list in the Windows code page and opens
+# it; hubrel's autostart writes and removes its Run key value; the installed folder, which the
+# user may not write in (as in Program Files), sends the settings to the user's own folder. Then
+# the suite is uninstalled silently, leaving only the user's settings. Screenshots of the windows
+# are kept in build-windows/smoke/. Run as root (CI): the user is "nobody", with a Wine prefix of
+# its own.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+source_dir=$PWD
+xwin() { "$source_dir/tests/install/xwin.py" "$@"; }
+
+bash scripts/install-deps.sh wine wine64 xvfb xdotool x11-utils python3-xlib imagemagick
+mapfile -t built < <(bash scripts/windows/package.sh)
+setup=${built[0]}
+# shellcheck source=build/programs.sh # the same facts as the Linux build's
+source build-windows/programs.sh
+shots=$source_dir/build-windows/smoke
+rm -rf "$shots"
+mkdir -p "$shots"
+
+passes=0
+failures=0
+pass() { echo "ok: $1"; passes=$((passes + 1)); }
+fail() { echo "FAILED: $1"; failures=$((failures + 1)); }
+check() { # description, command...
+    local what=$1
+    shift
+    if "$@" >/dev/null 2>&1; then pass "$what"; else fail "$what"; fi
+}
+
+home=$(mktemp -d)
+chmod 755 "$home"
+cp "$setup" "$home/setup.exe"
+chown -R nobody "$home"
+displayfile=$(mktemp)
+Xvfb -displayfd 3 -screen 0 1280x900x24 -nolisten tcp -ac 3>"$displayfile" 2>/dev/null &
+xvfb=$!
+for _ in $(seq 100); do [ -s "$displayfile" ] && break; sleep 0.05; done
+DISPLAY=:$(head -n 1 "$displayfile")
+export DISPLAY
+prefix=$home/wine
+as_user() {
+    runuser -u nobody -- env -i PATH="$PATH" HOME="$home" USER=nobody DISPLAY="$DISPLAY" \
+        WINEPREFIX="$prefix" WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml=' \
+        LANG=ru_RU.UTF-8 "$@"
+}
+cleanup() {
+    as_user wineserver --kill 2>/dev/null || true
+    kill "$xvfb" 2>/dev/null || true
+    rm -rf "$home" "$displayfile"
+}
+trap cleanup EXIT
+
+as_user bash scripts/windows/wine-prefix.sh
+drive=$prefix/drive_c
+installed="$drive/Program Files/Veltrane"
+menu="$drive/ProgramData/Microsoft/Windows/Start Menu/Programs/Veltrane"
+user_folder="$drive/users/nobody/AppData/Local/Veltrane"
+uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Veltrane'
+run_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Run'
+# `wine reg query` answers in the console's code page.
+reg_query() { as_user wine reg query "$@" 2>/dev/null | iconv -f cp866 -t utf-8 | tr -d '\r'; }
+
+echo "== installing $(basename "$setup") silently"
+check "the installer ends without an error" as_user wine "$home/setup.exe" /S
+as_user wineserver --wait
+for role in "${veltrane_programs[@]}"; do
+    check "${veltrane_executable[$role]}.exe is installed" \
+        test -f "$installed/${veltrane_executable[$role]}.exe"
+    check "${veltrane_command[$role]} has its Start menu entry" \
+        test -f "$menu/${veltrane_command[$role]}.lnk"
+done
+expected=$(cd build-windows/stage/Veltrane && find . -type f | sort)
+actual=$(cd "$installed" && find . -type f ! -name uninstall.exe | sort)
+check "the folder holds what the package laid out, and nothing else" \
+    test "$expected" = "$actual"
+check "the uninstaller is listed in Apps" eval "reg_query '$uninstall_key' /v DisplayName | grep -q Veltrane"
+
+# Program Files as Windows keeps it: the user may read and run but not write.
+chown -R root:root "$installed"
+chmod -R go-w "$installed"
+
+shot() { import -window root "$shots/$1.png"; }
+keys() { xdotool key --delay 60 "$@"; }
+type_text() { xdotool type --delay 60 "$1"; }
+# start COMMAND: starts a program through its Start menu entry, as the shell does.
+start() { as_user wine start /unix "$menu/$1.lnk" >/dev/null 2>&1 & }
+window_of() { # executable, title: the program's window once it shows
+    xwin wait "$1.exe" "$2" 40
+}
+
+declare -A title=([sound_pressure]="Звуковое давление в точке"
+    [surround]="Расчёт количества каналов окружения" [dispersion]="Рекомендуемый угол раскрытия АС"
+    [filter_q]="Расчёт добротности фильтра Q" [launcher]=Veltrane)
+# Each example from the control that has the focus at start, the keyboard alone.
+declare -A example=([sound_pressure]="Tab Tab Tab 3 Tab Tab space"
+    [surround]="ctrl+a 4 Tab Left Left Tab ctrl+a 1 0 Tab Tab Tab Tab space"
+    [dispersion]="ctrl+a 8 Tab ctrl+a 5 Tab space")
+for role in sound_pressure surround dispersion; do
+    command=${veltrane_command[$role]}
+    start "$command"
+    if window=$(window_of "${veltrane_executable[$role]}" "${title[$role]}"); then
+        pass "$command starts from the Start menu and shows its window"
+        xdotool windowactivate --sync "$window" 2>/dev/null || true
+        # shellcheck disable=SC2086 # the keys are words
+        keys ${example[$role]}
+        sleep 1
+        shot "$command"
+        xwin close "$window"
+    else
+        fail "$command starts from the Start menu and shows its window"
+        shot "$command-missing"
+    fi
+done
+
+echo "== nodra: a list saved in Windows-1251 and opened; settings in the user's folder"
+start "${veltrane_command[filter_q]}"
+if window=$(window_of "${veltrane_executable[filter_q]}" "${title[filter_q]}"); then
+    pass "nodra starts from the Start menu and shows its window"
+    xdotool windowactivate --sync "$window" 2>/dev/null || true
+    type_text 1000 && keys Tab && type_text 1200 && keys Return ctrl+a
+    sleep 0.5
+    shot nodra
+    keys ctrl+s
+    if dialog=$(xwin wait "${veltrane_executable[filter_q]}.exe" "" 20) && [ "$dialog" != "$window" ]; then
+        sleep 2
+        shot nodra-save-dialog
+        type_text 'C:\users\nobody\Documents\список' && keys Return
+    fi
+    saved="$drive/users/nobody/Documents/список.txt"
+    for _ in $(seq 100); do [ -s "$saved" ] && break; sleep 0.1; done
+    check "nodra saved its list" test -s "$saved"
+    check "the list is in Windows-1251" eval "iconv -f cp1251 -t utf-8 '$saved' | grep -q 'Центральная'"
+    check "the list is not UTF-8" eval "! grep -q 'Центральная' '$saved'"
+    if notepad=$(xwin wait notepad.exe "" 20); then
+        pass "the saved list opens with the shell's \"open\""
+        sleep 1
+        shot nodra-opened
+        xwin close "$notepad"
+    else
+        fail "the saved list opens with the shell's \"open\""
+    fi
+    window=$(window_of "${veltrane_executable[filter_q]}" "${title[filter_q]}") && xwin close "$window"
+    as_user wineserver --wait || true
+else
+    fail "nodra starts from the Start menu and shows its window"
+fi
+check "nodra wrote its settings in the user's folder" test -f "$user_folder/config.ini"
+check "nodra left the installed settings alone" cmp "$installed/config.ini" filter_q/config.ini
+
+echo "== hubrel: autostart in the Run key"
+start "${veltrane_command[launcher]}"
+if window=$(window_of "${veltrane_executable[launcher]}" "${title[launcher]}"); then
+    pass "hubrel starts from the Start menu and shows its window"
+    xdotool windowactivate --sync "$window" 2>/dev/null || true
+    shot hubrel
+    # From the first link to the autostart check box: five links, then the check boxes.
+    keys Tab Tab Tab Tab Tab Tab space
+    sleep 1
+    registered=$(reg_query "$run_key" /v Veltrane || true)
+    check "the Run key holds the quoted path" \
+        grep -qF '"C:\Program Files\Veltrane\hubrel.exe"' <<<"$registered"
+    keys space
+    sleep 1
+    check "clearing autostart removes the value" eval "! reg_query '$run_key' /v Veltrane"
+    keys space
+    sleep 1
+    shot hubrel-autostart
+    xwin close "$window"
+    as_user wineserver --kill || true
+else
+    fail "hubrel starts from the Start menu and shows its window"
+fi
+check "hubrel wrote its settings in the user's folder" test -f "$user_folder/global.ini"
+
+echo "== uninstalling silently"
+chown -R nobody "$installed"
+check "the uninstaller ends without an error" as_user wine "$installed/uninstall.exe" /S
+as_user wineserver --wait
+# The uninstaller copies itself away and runs from there: wait for the folder to go.
+for _ in $(seq 100); do [ -e "$installed" ] || break; sleep 0.1; done
+check "the program folder is gone" test ! -e "$installed"
+check "the Start menu entries are gone" test ! -e "$menu"
+check "the uninstaller is no longer listed" eval "! reg_query '$uninstall_key'"
+check "the Run key value is gone" eval "! reg_query '$run_key' /v Veltrane"
+check "the user's settings stay" test -f "$user_folder/config.ini" -a -f "$user_folder/global.ini"
+
+echo "smoke (Windows): $passes passed, $failures failed; screenshots in $shots"
+[ "$failures" -eq 0 ]
