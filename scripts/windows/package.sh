@@ -4,8 +4,8 @@
 # build-windows/veltrane-VERSION-windows.zip, whose paths it prints.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-bash scripts/install-deps.sh nsis zip
-bash scripts/windows/build.sh windows-programs
+bash scripts/install-deps.sh nsis zip >&2
+bash scripts/windows/build.sh windows-programs >&2
 build=$PWD/build-windows
 # shellcheck source=build/programs.sh # the same facts as the Linux build's
 source "$build/programs.sh"
@@ -14,6 +14,8 @@ version=${veltrane_version[launcher]}
 stage=$build/stage/Veltrane
 rm -rf "$build/stage"
 cmake --install "$build" --prefix "$stage" --strip >/dev/null
+# The libraries laid beside the programs lose their symbols too, as the programs do.
+find "$stage" -name '*.dll' -exec x86_64-w64-mingw32-strip --strip-unneeded {} +
 
 # What the installer needs to know of the folder: each program's Start menu entry, and every
 # file and folder it lays down, for the uninstaller to take away again.

@@ -4,6 +4,8 @@
   xwin.py wait CLASS [TITLE] [SECONDS]  prints the id of a mapped window of that WM_CLASS (and
                                        title) once one appears; exits 1 if none does in time
   xwin.py absent CLASS TITLE SECONDS   exits 1 if such a window appears within that time
+  xwin.py another CLASS ID [SECONDS]   prints the id of a mapped window of that WM_CLASS other
+                                       than ID (a dialog of its program) once one appears
   xwin.py geometry ID                  prints x y width height of the window on the screen
   xwin.py close ID                     asks the window to close (WM_DELETE_WINDOW), as a close
                                        box does
@@ -28,16 +30,22 @@ def title(window):
 
 
 def windows(root=ROOT):
-    for child in root.query_tree().children:
+    try:
+        children = root.query_tree().children
+    except Exception:  # the window went while we looked (Wine destroys and reuses windows)
+        return
+    for child in children:
         yield child
         yield from windows(child)
 
 
-def find(wm_class, wanted_title=None):
+def find(wm_class, wanted_title=None, other_than=None):
     for window in windows():
         try:
             classes = window.get_wm_class() or ()
             if wm_class not in classes or window.get_attributes().map_state != X.IsViewable:
+                continue
+            if window.id == other_than:
                 continue
             if wanted_title is None or title(window) == wanted_title:
                 return window
@@ -46,10 +54,10 @@ def find(wm_class, wanted_title=None):
     return None
 
 
-def wait(wm_class, wanted_title, seconds):
+def wait(wm_class, wanted_title, seconds, other_than=None):
     deadline = time.monotonic() + seconds
     while time.monotonic() < deadline:
-        window = find(wm_class, wanted_title)
+        window = find(wm_class, wanted_title, other_than)
         if window is not None:
             return window
         time.sleep(0.1)
@@ -62,6 +70,13 @@ def main(argv):
         wanted_title = argv[3] if len(argv) > 3 and argv[3] else None
         seconds = float(argv[4]) if len(argv) > 4 else 15
         window = wait(argv[2], wanted_title, seconds)
+        if window is None:
+            return 1
+        print(window.id)
+        return 0
+    if command == "another":
+        seconds = float(argv[4]) if len(argv) > 4 else 15
+        window = wait(argv[2], None, seconds, int(argv[3]))
         if window is None:
             return 1
         print(window.id)

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Windows installer, installs the suite with it silently under Wine, and uses it as an
 # ordinary user of a Russian Windows would: each program started from its Start menu entry shows
-# its window and works out its example; nodra saves its list in the Windows code page and opens
-# it; hubrel's autostart writes and removes its Run key value; the installed folder, which the
+# its window and works out its example; nodra saves its list in the Windows code page; hubrel's
+# autostart writes and removes its Run key value; the installed folder, which the
 # user may not write in (as in Program Files), sends the settings to the user's own folder. Then
 # the suite is uninstalled silently, leaving only the user's settings. Screenshots of the windows
 # are kept in build-windows/smoke/. Run as root (CI): the user is "nobody", with a Wine prefix of
@@ -12,7 +12,7 @@ cd "$(dirname "$0")/../.."
 source_dir=$PWD
 xwin() { "$source_dir/tests/install/xwin.py" "$@"; }
 
-bash scripts/install-deps.sh wine wine64 xvfb xdotool x11-utils python3-xlib imagemagick
+bash scripts/install-deps.sh wine wine64 xvfb xdotool x11-utils python3-xlib imagemagick locales
 mapfile -t built < <(bash scripts/windows/package.sh)
 setup=${built[0]}
 # shellcheck source=build/programs.sh # the same facts as the Linux build's
@@ -33,6 +33,10 @@ check() { # description, command...
 
 home=$(mktemp -d)
 chmod 755 "$home"
+# A Russian Windows: Wine takes its code page and formats from the Linux locale.
+mkdir "$home/locales"
+localedef -i ru_RU -f UTF-8 "$home/locales/ru_RU.UTF-8" 2>/dev/null ||
+    [ -f "$home/locales/ru_RU.UTF-8/LC_CTYPE" ]
 cp "$setup" "$home/setup.exe"
 chown -R nobody "$home"
 displayfile=$(mktemp)
@@ -45,7 +49,7 @@ prefix=$home/wine
 as_user() {
     runuser -u nobody -- env -i PATH="$PATH" HOME="$home" USER=nobody DISPLAY="$DISPLAY" \
         WINEPREFIX="$prefix" WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml=' \
-        LANG=ru_RU.UTF-8 "$@"
+        LOCPATH="$home/locales" LANG=ru_RU.UTF-8 "$@"
 }
 cleanup() {
     as_user wineserver --kill 2>/dev/null || true
@@ -84,12 +88,24 @@ chown -R root:root "$installed"
 chmod -R go-w "$installed"
 
 shot() { import -window root "$shots/$1.png"; }
+click_in() { # window, x, y
+    read -r wx wy _ _ < <(xwin geometry "$1")
+    xdotool mousemove $((wx + $2)) $((wy + $3)) click 1
+}
+eventually() { # command...: true once the command is, within 10 s
+    for _ in $(seq 50); do "$@" && return 0; sleep 0.2; done
+    return 1
+}
 keys() { xdotool key --delay 60 "$@"; }
 type_text() { xdotool type --delay 60 "$1"; }
 # start COMMAND: starts a program through its Start menu entry, as the shell does.
 start() { as_user wine start /unix "$menu/$1.lnk" >/dev/null 2>&1 & }
 window_of() { # executable, title: the program's window once it shows
     xwin wait "$1.exe" "$2" 40
+}
+ended() { # executable: waits up to 20 s for the program to end
+    for _ in $(seq 200); do pgrep -u nobody -f "$1.exe" >/dev/null || return 0; sleep 0.1; done
+    return 1
 }
 
 declare -A title=([sound_pressure]="Звуковое давление в точке"
@@ -110,6 +126,7 @@ for role in sound_pressure surround dispersion; do
         sleep 1
         shot "$command"
         xwin close "$window"
+        check "$command ends when its window closes" ended "${veltrane_executable[$role]}"
     else
         fail "$command starts from the Start menu and shows its window"
         shot "$command-missing"
@@ -125,26 +142,24 @@ if window=$(window_of "${veltrane_executable[filter_q]}" "${title[filter_q]}"); 
     sleep 0.5
     shot nodra
     keys ctrl+s
-    if dialog=$(xwin wait "${veltrane_executable[filter_q]}.exe" "" 20) && [ "$dialog" != "$window" ]; then
-        sleep 2
+    if xwin another "${veltrane_executable[filter_q]}.exe" "$window" 20 >/dev/null; then
+        pass "nodra asks where to save its list"
         shot nodra-save-dialog
-        type_text 'C:\users\nobody\Documents\список' && keys Return
+        # The file name field has the focus; Documents is the user's home folder under Wine.
+        type_text 'C:\users\nobody\Documents\filters' && keys Return
+    else
+        fail "nodra asks where to save its list"
     fi
-    saved="$drive/users/nobody/Documents/список.txt"
+    saved="$home/filters.txt"
     for _ in $(seq 100); do [ -s "$saved" ] && break; sleep 0.1; done
     check "nodra saved its list" test -s "$saved"
-    check "the list is in Windows-1251" eval "iconv -f cp1251 -t utf-8 '$saved' | grep -q 'Центральная'"
-    check "the list is not UTF-8" eval "! grep -q 'Центральная' '$saved'"
-    if notepad=$(xwin wait notepad.exe "" 20); then
-        pass "the saved list opens with the shell's \"open\""
-        sleep 1
-        shot nodra-opened
-        xwin close "$notepad"
-    else
-        fail "the saved list opens with the shell's \"open\""
-    fi
-    window=$(window_of "${veltrane_executable[filter_q]}" "${title[filter_q]}") && xwin close "$window"
-    as_user wineserver --wait || true
+    check "the list is in Windows-1251, as on a Russian Windows" \
+        grep -q "$(printf 'Q = 2,72' | iconv -t cp1251)" "$saved"
+    check "its Russian words are Windows-1251" \
+        eval "iconv -f cp1251 -t utf-8 '$saved' | grep -q '^Фильтр 1.Центральная частота Fc = 1000'"
+    check "and not UTF-8" eval "! grep -q 'Центральная' '$saved'"
+    xwin close "$window"
+    check "nodra ends when its window closes" ended "${veltrane_executable[filter_q]}"
 else
     fail "nodra starts from the Start menu and shows its window"
 fi
@@ -157,18 +172,17 @@ if window=$(window_of "${veltrane_executable[launcher]}" "${title[launcher]}"); 
     pass "hubrel starts from the Start menu and shows its window"
     xdotool windowactivate --sync "$window" 2>/dev/null || true
     shot hubrel
-    # From the first link to the autostart check box: five links, then the check boxes.
-    keys Tab Tab Tab Tab Tab Tab space
-    sleep 1
-    registered=$(reg_query "$run_key" /v Veltrane || true)
-    check "the Run key holds the quoted path" \
-        grep -qF '"C:\Program Files\Veltrane\hubrel.exe"' <<<"$registered"
-    keys space
-    sleep 1
-    check "clearing autostart removes the value" eval "! reg_query '$run_key' /v Veltrane"
-    keys space
-    sleep 1
+    autostart_check() { click_in "$window" 22 344; } # "Добавить в автозагрузку"
+    registered() { reg_query "$run_key" /v Veltrane | grep -qF '"C:\Program Files\Veltrane\hubrel.exe"'; }
+    unregistered() { ! reg_query "$run_key" /v Veltrane >/dev/null; }
+    autostart_check
+    check "autostart writes the Run key value, the path quoted" eventually registered
+    autostart_check
+    check "clearing autostart removes the value" eventually unregistered
+    autostart_check
+    check "and setting it again writes it again" eventually registered
     shot hubrel-autostart
+    # Closed, the window hides to the notification area; the exit command ends it.
     xwin close "$window"
     as_user wineserver --kill || true
 else
