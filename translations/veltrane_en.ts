@@ -976,6 +976,11 @@ The default settings have been restored.</translation>
         <translation>Octaves</translation>
     </message>
     <message>
+        <location filename="../filter_q/filter_q_window.ui"/>
+        <source>Пересчитать</source>
+        <translation>Convert</translation>
+    </message>
+    <message>
         <location filename="../filter_q/filter_q_window.ui" line="321"/>
         <location filename="../filter_q/filter_q_window.ui" line="324"/>
         <source>Fнижн =</source>
