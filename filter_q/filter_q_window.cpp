@@ -108,10 +108,6 @@ QStringList wrongQOrOctaves()
 
 } // namespace messages
 
-// The integer digits a band edge shows before it turns to the scientific form: its label has
-// the room right of its caption only.
-constexpr int edgeDigits = 6;
-
 // Wayland gives a program no way to keep its window above the others.
 bool canStayOnTop()
 {
@@ -291,8 +287,8 @@ QStringList FilterQWindow::bandEdgeTexts(long double q) const
         return {QStringLiteral("???"), QStringLiteral("???")};
     const NumberFormat format = NumberFormat::system();
     const BandEdges edges = bandEdges(*centre, q);
-    return {tr("%1 Гц").arg(readableNumberText(edges.lower, 1, format, edgeDigits)),
-            tr("%1 Гц").arg(readableNumberText(edges.upper, 1, format, edgeDigits))};
+    return {tr("%1 Гц").arg(readableNumberText(edges.lower, 1, format)),
+            tr("%1 Гц").arg(readableNumberText(edges.upper, 1, format))};
 }
 
 void FilterQWindow::showBandEdges(const QStringList& texts)

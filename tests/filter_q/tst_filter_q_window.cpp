@@ -710,7 +710,8 @@ void TestFilterQWindow::converterBothWays_data()
                                 << "30"
                                 << "1000"
                                 << "3,05 × 10^" + minus + "5"
-                                << QStringList{"3,05 × 10^" + minus + "2 Гц", "3,28 × 10^7 Гц"};
+                                << QStringList{"3,05 × 10^" + minus + "2 Гц",
+                                               "32" + nbsp + "768" + nbsp + "000,0 Гц"};
     // (2 / ln 2)·asinh(5·10^299) = 1993.15686; the edges 1000 / 10^300 and 1000·10^300.
     QTest::newRow("a Q of 1E-300")
         << "qEdit"
