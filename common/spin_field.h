@@ -30,7 +30,6 @@ public:
     int maximum() const { return maximum_; }
     void setMinimum(int minimum) { minimum_ = minimum; }
     void setMaximum(int maximum) { maximum_ = maximum; }
-    bool isStrict() const { return strict_; }
     void setStrict(bool strict) { strict_ = strict; }
 
     int value() const;
