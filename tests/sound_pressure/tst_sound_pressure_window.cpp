@@ -932,7 +932,7 @@ void TestSoundPressureWindow::panelWholeNumbersAreReadStrictly_data()
 }
 
 // A whole-number field of the panel that holds no whole number in its range gets the error box,
-// and keeps what was typed; the specified result is new, the panel's stay as they were.
+// and keeps what was typed; the window's own result is new, the panel's stay as they were.
 void TestSoundPressureWindow::panelWholeNumbersAreReadStrictly()
 {
     QFETCH(QString, field);
