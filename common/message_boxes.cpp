@@ -81,6 +81,17 @@ bool calculateOrExplain(QWidget* parent, const QLoggingCategory& trace,
     return false;
 }
 
+bool calculateQuietly(const QLoggingCategory& trace, const std::function<void()>& calculation)
+{
+    try {
+        calculation();
+        return true;
+    } catch (const CalculationFailure& failure) {
+        qCDebug(trace) << "Calculation failed:" << failure.what();
+    }
+    return false;
+}
+
 void writeFailureBox(QWidget* parent, const QString& path, const QString& reason)
 {
     errorBox(parent, {QStringLiteral("Cannot create file \"%1\". %2")

@@ -31,6 +31,10 @@ bool calculateOrExplain(QWidget* parent, const QLoggingCategory& trace,
                         const std::function<void()>& calculation, const QStringList& explanation,
                         FailureBox box = FailureBox::Error);
 
+// Runs `calculation` and returns true; where it fails, notes the reason in `trace` and returns
+// false, showing nothing: for results worked out before the user asked for them.
+bool calculateQuietly(const QLoggingCategory& trace, const std::function<void()>& calculation);
+
 // Reports a file that could not be written, with the system's reason.
 void writeFailureBox(QWidget* parent, const QString& path, const QString& reason);
 

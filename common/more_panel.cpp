@@ -55,10 +55,18 @@ void MorePanel::setOpen(bool open)
     if (!open && panel_->isAncestorOf(window_->focusWidget()))
         toggle_->setFocus(Qt::OtherFocusReason);
     panel_->setVisible(open);
+    if (bottomBar_)
+        bottomBar_->move(bottomBar_->x(), panel_->y() + (open ? panel_->height() : 0));
     window_->setFixedSize(window_->width(), closedHeight_ + (open ? panel_->height() : 0));
     if (open)
         keepOnScreen();
     Q_EMIT openChanged(open);
+}
+
+void MorePanel::keepAtBottom(QWidget* bar)
+{
+    bottomBar_ = bar;
+    panel_->move(panel_->x(), bar->y());
 }
 
 void MorePanel::placeInTabChain()

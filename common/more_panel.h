@@ -27,6 +27,8 @@ public:
     QWidget* panel() const { return panel_; }
     bool isOpen() const;
     void setOpen(bool open);
+    // A bar along the window's bottom (a status bar) stays there: the panel opens above it.
+    void keepAtBottom(QWidget* bar);
 
 Q_SIGNALS:
     void openChanged(bool open);
@@ -38,6 +40,7 @@ private:
     QWidget* window_;
     QWidget* panel_;
     QPushButton* toggle_;
+    QWidget* bottomBar_ = nullptr;
     int closedHeight_;
 };
 

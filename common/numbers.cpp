@@ -209,6 +209,89 @@ std::int32_t readIntegerText(const QString& text)
     throw CalculationFailure("not an integer");
 }
 
+std::int32_t readIntegerInRange(const QString& text, std::int32_t minimum, std::int32_t maximum)
+{
+    const std::int32_t value = readIntegerText(text);
+    if (value < minimum || value > maximum)
+        throw CalculationFailure("a whole number out of its range");
+    return value;
+}
+
+namespace {
+
+constexpr QChar minusSign(u'\u2212');
+
+bool isBlank(QChar c)
+{
+    return c == u' ' || c == QChar(0x00A0) || c == QChar(0x202F);
+}
+
+// The text with the group separators of its integer digits taken out, where they stand every
+// three digits from the right; nothing where they stand elsewhere.
+std::optional<QString> withoutGroupSeparators(const QString& text, const NumberFormat& format)
+{
+    if (format.group.isEmpty())
+        return text;
+    // A user types a blank where the separator is one that the keyboard does not give.
+    const bool blankGroups = format.group.size() == 1 && isBlank(format.group.front());
+    const auto separatorAt = [&](qsizetype i) -> qsizetype {
+        if (blankGroups)
+            return isBlank(text[i]) ? 1 : 0;
+        return QStringView(text).sliced(i).startsWith(format.group) ? format.group.size() : 0;
+    };
+    qsizetype i = skipBlanks(text, 0);
+    if (i < text.size() && (text[i] == u'+' || text[i] == u'-'))
+        ++i;
+    QString result = text.left(i);
+    qsizetype groupDigits = 0;
+    bool grouped = false;
+    while (i < text.size()) {
+        if (isDigit(text[i])) {
+            result += text[i++];
+            ++groupDigits;
+        } else if (const qsizetype length = separatorAt(i);
+                   length > 0 && i + length < text.size() && isDigit(text[i + length])) {
+            if (groupDigits == 0 || groupDigits > 3 || (grouped && groupDigits != 3))
+                return std::nullopt;
+            grouped = true;
+            groupDigits = 0;
+            i += length;
+        } else {
+            break;
+        }
+    }
+    if (grouped && groupDigits != 3)
+        return std::nullopt;
+    return result + text.mid(i);
+}
+
+} // namespace
+
+std::optional<long double> parseShownNumber(const QString& text, const NumberFormat& format)
+{
+    QString plain = text;
+    plain.replace(minusSign, u'-');
+    QString exponent;
+    if (const qsizetype times = plain.indexOf(u'×'); times >= 0) {
+        const QString power = plain.mid(times + 1).trimmed();
+        if (!power.startsWith(QLatin1String("10^")))
+            return std::nullopt;
+        exponent = power.mid(3);
+        const QStringView digits = QStringView(exponent).sliced(
+            exponent.startsWith(u'-') || exponent.startsWith(u'+') ? 1 : 0);
+        if (digits.isEmpty() || !std::all_of(digits.begin(), digits.end(), isDigit))
+            return std::nullopt;
+        plain = plain.left(times).trimmed();
+        if (plain.contains(u'E', Qt::CaseInsensitive))
+            return std::nullopt; // one power of ten only
+    }
+    const auto ungrouped = withoutGroupSeparators(plain, format);
+    if (!ungrouped)
+        return std::nullopt;
+    return parseRegionalDecimal(exponent.isEmpty() ? *ungrouped : *ungrouped + u'E' + exponent,
+                                format);
+}
+
 namespace {
 
 // A magnitude as significant decimal digits: value = 0.d1d2d3... × 10^(exponent + 1).
@@ -306,6 +389,7 @@ namespace {
 struct FixedText {
     QString text;
     bool zero = true;
+    qsizetype integerDigits = 1;
 };
 
 FixedText fixedDecimalMagnitude(long double magnitude, int decimals, const NumberFormat& format)
@@ -335,6 +419,7 @@ FixedText fixedDecimalMagnitude(long double magnitude, int decimals, const Numbe
     if (decimals > 0)
         result.text += format.decimal + QString::fromLatin1(scaled.substr(integerLength));
     result.zero = scaled.find_first_not_of('0') == std::string::npos;
+    result.integerDigits = integer.size();
     return result;
 }
 
@@ -361,6 +446,28 @@ QString signedFixedDecimalText(long double value, int decimals, const NumberForm
 QString groupedTwoDecimalText(long double value, const NumberFormat& format)
 {
     return groupedFixedDecimalText(value, 2, format);
+}
+
+QString readableNumberText(long double value, int decimals, const NumberFormat& format,
+                           int integerDigits)
+{
+    if (!std::isfinite(value))
+        return nonFiniteText(value);
+    const QString sign = value < 0 ? QString(minusSign) : QString();
+    const long double magnitude = std::fabs(value);
+    const FixedText fixed = fixedDecimalMagnitude(magnitude, decimals, format);
+    if ((magnitude == 0 || !fixed.zero) && fixed.integerDigits <= integerDigits)
+        return fixed.zero ? fixed.text : sign + fixed.text;
+
+    constexpr int significant = 3;
+    Digits d = eighteenDigits(magnitude);
+    roundAt(d, significant);
+    d.digits.resize(significant); // a carry past the first digit adds one
+    const QString digits = QString::fromLatin1(d.digits);
+    const QString power = d.exponent < 0 ? QString(minusSign) + QString::number(-d.exponent)
+                                         : QString::number(d.exponent);
+    return sign + digits.front() + format.decimal + digits.mid(1) + QStringLiteral(" × 10^") +
+           power;
 }
 
 } // namespace veltrane

@@ -37,6 +37,15 @@ std::optional<std::int32_t> parseIntegerText(const QString& text);
 long double readRegionalDecimal(const QString& text, const NumberFormat& format);
 std::int32_t readIntegerText(const QString& text);
 
+// A whole-number field's value: integer text from `minimum` to `maximum`. Throws
+// CalculationFailure for any other text, a fraction or a value out of that range included.
+std::int32_t readIntegerInRange(const QString& text, std::int32_t minimum, std::int32_t maximum);
+
+// What readableNumberText() shows, read back, and every regional decimal text besides: the
+// integer digits may be grouped by three with the group separator (with any blank where that is
+// a blank, as a user types it), the sign may be the minus sign "−", and "m × 10^e" is m·10^e.
+std::optional<long double> parseShownNumber(const QString& text, const NumberFormat& format);
+
 // Up to 15 significant digits (halves away from zero), trailing zeros dropped, no grouping;
 // scientific form ("1E-5", "1,5E20") below 0.0001 and from 10^15 on.
 QString generalNumberText(long double value, const NumberFormat& format);
@@ -51,5 +60,12 @@ QString signedFixedDecimalText(long double value, int decimals, const NumberForm
 
 // Exactly two decimals (halves away from zero) with the digits grouped by three.
 QString groupedTwoDecimalText(long double value, const NumberFormat& format);
+
+// A result that may be of any size, shown so that it reads right in a label: `decimals` decimals
+// grouped by three, with the minus sign "−" (U+2212); in the scientific form, three significant
+// digits and a power of ten ("2,51 × 10^25", "3,05 × 10^−5"), where that would take more than
+// `integerDigits` integer digits and where a value that is not 0 would show as 0.
+QString readableNumberText(long double value, int decimals, const NumberFormat& format,
+                           int integerDigits = 15);
 
 } // namespace veltrane

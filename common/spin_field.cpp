@@ -66,8 +66,9 @@ void SpinField::keyPressEvent(QKeyEvent* event)
     const QString text = event->text();
     const QString separator = QLocale().decimalPoint();
     const bool rejected = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ||
-                          std::any_of(text.cbegin(), text.cend(),
-                                      [&](QChar c) { return !isAcceptedCharacter(c, separator); });
+                          (!strict_ && std::any_of(text.cbegin(), text.cend(), [&](QChar c) {
+                              return !isAcceptedCharacter(c, separator);
+                          }));
     if (rejected && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
         QApplication::beep();
         Q_EMIT inputRejected();
@@ -83,7 +84,8 @@ void SpinField::focusOutEvent(QFocusEvent* event)
     // or another window taking it leaves the text as it stands.
     const QWidget* next = QApplication::focusWidget();
     const int current = value();
-    if (next && next != this && next->window() == window() && clamped(current) != current)
+    if (!strict_ && next && next != this && next->window() == window() &&
+        clamped(current) != current)
         setValue(current);
     QAbstractSpinBox::focusOutEvent(event);
 }

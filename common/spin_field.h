@@ -14,6 +14,9 @@ namespace veltrane {
 //  - Losing the focus to another control of its window with a text that reads outside the range
 //    puts the nearest limit there.
 //  - value(): the text as integer text, or the minimum when it is none; not clamped.
+// A strict field (setStrict) is read by its calculation instead, which refuses a text that is no
+// whole number in range: it keeps every character typed and its text when the focus leaves, so
+// that what the user typed is what the error box is about, never a number the field made of it.
 class SpinField final : public QAbstractSpinBox {
     Q_OBJECT
     Q_PROPERTY(int minimum READ minimum WRITE setMinimum)
@@ -27,6 +30,7 @@ public:
     int maximum() const { return maximum_; }
     void setMinimum(int minimum) { minimum_ = minimum; }
     void setMaximum(int maximum) { maximum_ = maximum; }
+    void setStrict(bool strict) { strict_ = strict; }
 
     int value() const;
     void setValue(int value);          // clamped to the range, the range set first
@@ -49,6 +53,7 @@ private:
 
     int minimum_ = 0;
     int maximum_ = 100;
+    bool strict_ = false;
 };
 
 } // namespace veltrane

@@ -48,9 +48,11 @@ std::optional<long double> bandwidthInOctaves(std::int32_t centre, std::int32_t 
 
 long double readAboveZero(const QString& text, const NumberFormat& format)
 {
-    const long double value = readRegionalDecimal(text, format);
-    requireAboveZero(value, "not above 0");
-    return value;
+    const auto value = parseShownNumber(text, format);
+    if (!value)
+        throw CalculationFailure("not a number");
+    requireAboveZero(*value, "not above 0");
+    return *value;
 }
 
 long double octavesForQ(long double q)

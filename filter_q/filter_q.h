@@ -35,8 +35,8 @@ struct FilterQ {
 // nothing where there is no such band (a centre at or below 0, an upper not above the centre).
 std::optional<long double> bandwidthInOctaves(std::int32_t centre, std::int32_t upper);
 
-// A Q or a width in octaves as typed: a regional decimal text of a value above 0. Throws
-// CalculationFailure for any other text.
+// A Q or a width in octaves as typed or as the converter showed it (parseShownNumber): a value
+// above 0. Throws CalculationFailure for any other text.
 long double readAboveZero(const QString& text, const veltrane::NumberFormat& format);
 
 // The width in octaves of a band of quality q: (2 / ln 2)·asinh(1 / (2q)). Throws

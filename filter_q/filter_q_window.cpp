@@ -108,14 +108,6 @@ QStringList wrongQOrOctaves()
 
 } // namespace messages
 
-// The converter's fields are read back as typed: their numbers carry no digit grouping.
-NumberFormat converterFormat()
-{
-    NumberFormat format = NumberFormat::system();
-    format.group.clear();
-    return format;
-}
-
 // Wayland gives a program no way to keep its window above the others.
 bool canStayOnTop()
 {
@@ -175,6 +167,17 @@ FilterQWindow::FilterQWindow(const QString& programDirectory, QWidget* parent)
     ui_->octavesEdit->installEventFilter(this);
     // Right of the Q result, below the curve, above the buttons.
     morePanel_ = new MorePanel(this, ui_->morePanel, {232, 136, 84, 22});
+    morePanel_->keepAtBottom(ui_->statusBar);
+    reachableByKeyboard(ui_->convertButton);
+    connect(morePanel_, &MorePanel::openChanged, this, [this](bool open) {
+        if (open) {
+            showBandwidth();
+            followCentre();
+        }
+    });
+    connect(ui_->convertButton, &QPushButton::clicked, this, &FilterQWindow::convert);
+    connect(ui_->qEdit, &QLineEdit::textEdited, this, [this] { convertsFromQ_ = true; });
+    connect(ui_->octavesEdit, &QLineEdit::textEdited, this, [this] { convertsFromQ_ = false; });
     setMouseTracking(true);
 
     connect(ui_->calculateButton, &QToolButton::clicked, this, &FilterQWindow::calculate);
@@ -222,26 +225,37 @@ void FilterQWindow::calculate()
     }
     setAutoSizedText(ui_->lowerResultLabel, QString::number(filter_.lower));
     setAutoSizedText(ui_->qResultLabel, generalNumberText(filter_.q, NumberFormat::system()));
-    showBandwidth();
+    if (morePanel_->isOpen())
+        showBandwidth();
 }
 
 void FilterQWindow::showBandwidth()
 {
     const auto octaves = bandwidthInOctaves(filter_.centre, filter_.upper);
     // A band reaching below 0 Hz (a negative centre) has no width in octaves.
-    setAutoSizedText(ui_->bandwidthResultLabel, octaves ? tr("%1 окт.").arg(groupedFixedDecimalText(
+    setAutoSizedText(ui_->bandwidthResultLabel, octaves ? tr("%1 окт.").arg(readableNumberText(
                                                               *octaves, 3, NumberFormat::system()))
                                                         : QStringLiteral("???"));
 }
 
+void FilterQWindow::convert()
+{
+    if (convertsFromQ_)
+        convertFromQ();
+    else
+        convertFromOctaves();
+}
+
+// The converter writes its numbers as the panel shows every result, and reads them back so.
 void FilterQWindow::convertFromQ()
 {
+    convertsFromQ_ = true;
     calculateOrExplain(
         this, trace(),
         [&] {
-            const NumberFormat format = converterFormat();
+            const NumberFormat format = NumberFormat::system();
             const long double q = readAboveZero(ui_->qEdit->text(), format);
-            const QString octaves = groupedFixedDecimalText(octavesForQ(q), 3, format);
+            const QString octaves = readableNumberText(octavesForQ(q), 3, format);
             const QStringList edges = bandEdgeTexts(q);
             ui_->octavesEdit->setText(octaves);
             converterQ_ = q;
@@ -252,13 +266,14 @@ void FilterQWindow::convertFromQ()
 
 void FilterQWindow::convertFromOctaves()
 {
+    convertsFromQ_ = false;
     calculateOrExplain(
         this, trace(),
         [&] {
-            const NumberFormat format = converterFormat();
+            const NumberFormat format = NumberFormat::system();
             const long double q = qForOctaves(readAboveZero(ui_->octavesEdit->text(), format));
             const QStringList edges = bandEdgeTexts(q);
-            ui_->qEdit->setText(groupedFixedDecimalText(q, 3, format));
+            ui_->qEdit->setText(readableNumberText(q, 3, format));
             converterQ_ = q;
             showBandEdges(edges);
         },
@@ -272,8 +287,8 @@ QStringList FilterQWindow::bandEdgeTexts(long double q) const
         return {QStringLiteral("???"), QStringLiteral("???")};
     const NumberFormat format = NumberFormat::system();
     const BandEdges edges = bandEdges(*centre, q);
-    return {tr("%1 Гц").arg(groupedFixedDecimalText(edges.lower, 1, format)),
-            tr("%1 Гц").arg(groupedFixedDecimalText(edges.upper, 1, format))};
+    return {tr("%1 Гц").arg(readableNumberText(edges.lower, 1, format)),
+            tr("%1 Гц").arg(readableNumberText(edges.upper, 1, format))};
 }
 
 void FilterQWindow::showBandEdges(const QStringList& texts)
@@ -284,7 +299,7 @@ void FilterQWindow::showBandEdges(const QStringList& texts)
 
 void FilterQWindow::followCentre()
 {
-    if (!converterQ_)
+    if (!converterQ_ || !morePanel_->isOpen())
         return;
     QStringList edges{QStringLiteral("???"), QStringLiteral("???")};
     try {

@@ -3,8 +3,9 @@
 // The window of nodra. Enter or the first button reads the two frequency fields and FilterQ
 // writes the lower frequency and Q; the other buttons and the Ctrl hot keys keep the result
 // list. "config.ini" gives the options and the place at creation and keeps them at close. The
-// "More" panel shows the band's width in octaves, and converts Q and octaves on Enter, with the
-// band's edges about the centre field's frequency.
+// "More" panel shows the band's width in octaves, as it opens and with each calculation while
+// open, and converts Q and octaves on Enter or its button, with the band's edges about the centre
+// field's frequency.
 
 #include "filter_q.h"
 #include "filter_q_settings.h"
@@ -64,6 +65,8 @@ private:
     // Enter in the Q field or in the octaves field: the other one follows, and the band's edges.
     void convertFromQ();
     void convertFromOctaves();
+    // The convert button: from the field typed in last, the Q field before any.
+    void convert();
     // The edges for q about the centre field's frequency, "???" while it holds none; throws
     // CalculationFailure where they lie beyond any number.
     QStringList bandEdgeTexts(long double q) const;
@@ -79,6 +82,7 @@ private:
     QString savedFileName_;
     MorePanel* morePanel_ = nullptr;        // owned by the window
     std::optional<long double> converterQ_; // the converter's last Q, exact
+    bool convertsFromQ_ = true;
 };
 
 } // namespace veltrane::filter_q

@@ -1,5 +1,6 @@
-// The number texts: any text read as a regional decimal and as an integer text, and every value
-// read shown again by every formatter. A value read must read back from what it is shown as.
+// The number texts: any text read as a regional decimal, as a shown number and as an integer
+// text, and every value read shown again by every formatter. A value read must read back from
+// what it is shown as.
 
 #include "common/numbers.h"
 
@@ -31,16 +32,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::abort(); // more than the 15 digits shown lose
         veltrane::groupedTwoDecimalText(*value, format);
         veltrane::signedFixedDecimalText(*value, 1, format);
-        // Three decimals without grouping, as nodra's converter shows them, read back to within
-        // half a thousandth; below 1E10 the 18 digits the rounding starts from lose far less.
-        const veltrane::NumberFormat ungrouped{format.decimal, QString()};
-        if (std::fabs(*value) < 1e10L) {
-            const auto shown = veltrane::parseRegionalDecimal(
-                veltrane::groupedFixedDecimalText(*value, 3, ungrouped), ungrouped);
-            if (!shown || std::fabs(*shown - *value) > 0.000501L)
-                std::abort();
-        }
+        // Three decimals, as nodra's converter shows them, read back: to within half a
+        // thousandth in full, to three significant digits in the scientific form.
+        const QString readable = veltrane::readableNumberText(*value, 3, format);
+        const auto shown = veltrane::parseShownNumber(readable, format);
+        if (!shown || (std::fabs(*shown - *value) > 0.000501L &&
+                       std::fabs(*shown - *value) > std::fabs(*value) * 5e-3L))
+            std::abort();
     }
+    veltrane::parseShownNumber(text, format);
     if (const auto integer = veltrane::parseIntegerText(text)) {
         if (veltrane::parseIntegerText(QString::number(*integer)) != integer)
             std::abort();

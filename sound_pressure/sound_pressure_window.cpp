@@ -7,6 +7,7 @@
 #include "common/more_panel.h"
 #include "common/numbers.h"
 #include "common/pictures.h"
+#include "common/spin_field.h"
 #include "common/window_basics.h"
 
 #include <QAbstractListModel>
@@ -83,8 +84,18 @@ SoundPressureWindow::SoundPressureWindow(const QString& programDirectory, QWidge
     for (QLabel* result : {ui_->levelResultLabel, ui_->headroomResultLabel, ui_->powerResultLabel,
                            ui_->reachResultLabel})
         makeResultLabel(result);
+    // The panel's whole numbers are read strictly, by its calculation.
+    ui_->speakersSpin->setMaximum(maximumSpeakers);
+    ui_->targetSpin->setMaximum(maximumTarget);
+    ui_->targetSpin->setValue(105); // dB: the reference level of cinema sound, peaks of 105 dB
+    for (SpinField* field : {ui_->speakersSpin, ui_->targetSpin})
+        field->setStrict(true);
     // On the picture, right of the loudspeakers' sound and above the sofa.
     morePanel_ = new MorePanel(this, ui_->morePanel, {188, 244, 86, 22});
+    connect(morePanel_, &MorePanel::openChanged, this, [this](bool open) {
+        if (open)
+            workOutSystemAtOnce();
+    });
 
     ui_->distanceEdit->setText(generalNumberText(3.5L, NumberFormat::system()));
     centreOnScreen(this);
@@ -140,14 +151,19 @@ SourceMode SoundPressureWindow::sourceMode() const
     return SourceMode::Catalogue;
 }
 
+SplInputs SoundPressureWindow::splInputs() const
+{
+    return {sourceMode(),
+            ui_->distanceEdit->text(),
+            ui_->sensitivitySpin->value(),
+            ui_->powerSpin->value(),
+            ui_->activeSplSpin->value(),
+            ui_->catalogueCombo->currentIndex()};
+}
+
 void SoundPressureWindow::calculate()
 {
-    const SplInputs inputs{sourceMode(),
-                           ui_->distanceEdit->text(),
-                           ui_->sensitivitySpin->value(),
-                           ui_->powerSpin->value(),
-                           ui_->activeSplSpin->value(),
-                           ui_->catalogueCombo->currentIndex()};
+    const SplInputs inputs = splInputs();
     if (calculateOrExplain(
             this, trace(),
             [&] {
@@ -155,40 +171,46 @@ void SoundPressureWindow::calculate()
                     calculateSpl(inputs, catalogue_->catalogue(), NumberFormat::system());
                 setAutoSizedText(ui_->splResultLabel, tr("%1 дБ").arg(spl));
             },
-            inputErrorText()))
-        calculateSystem(inputs);
+            inputErrorText()) &&
+        morePanel_->isOpen())
+        calculateOrExplain(
+            this, trace(), [&] { showSystemLevel(inputs); }, inputErrorText());
+}
+
+void SoundPressureWindow::workOutSystemAtOnce()
+{
+    // Nothing was asked yet: inputs that do not add up leave the results unknown, without a box.
+    if (!calculateQuietly(trace(), [&] { showSystemLevel(splInputs()); })) {
+        for (QLabel* result : {ui_->levelResultLabel, ui_->headroomResultLabel,
+                               ui_->powerResultLabel, ui_->reachResultLabel})
+            setAutoSizedText(result, QStringLiteral("???"));
+    }
 }
 
 SystemInputs SoundPressureWindow::systemInputs() const
 {
-    return {ui_->speakersSpin->value(), static_cast<Summing>(ui_->summingCombo->currentIndex()),
+    return {ui_->speakersSpin->text(), static_cast<Summing>(ui_->summingCombo->currentIndex()),
             static_cast<Placement>(ui_->placementCombo->currentIndex()),
             static_cast<SensitivityReference>(ui_->referenceCombo->currentIndex()),
-            ui_->targetSpin->value()};
+            ui_->targetSpin->text()};
 }
 
-void SoundPressureWindow::calculateSystem(const SplInputs& inputs)
+void SoundPressureWindow::showSystemLevel(const SplInputs& inputs)
 {
     // Every result is worked out before any is shown: a failure leaves them all as they were.
-    calculateOrExplain(
-        this, trace(),
-        [&] {
-            const NumberFormat format = NumberFormat::system();
-            const SystemLevel system =
-                calculateSystemLevel(inputs, systemInputs(), catalogue_->catalogue(), format);
-            setAutoSizedText(ui_->levelResultLabel,
-                             tr("%1 дБ").arg(groupedFixedDecimalText(system.level, 1, format)));
-            setAutoSizedText(ui_->headroomResultLabel,
-                             tr("%1 дБ").arg(signedFixedDecimalText(system.headroom, 1, format)));
-            setAutoSizedText(
-                ui_->powerResultLabel,
-                system.powerNeeded
-                    ? tr("%1 Вт").arg(groupedFixedDecimalText(*system.powerNeeded, 1, format))
-                    : QStringLiteral("—")); // none: not a passive speaker
-            setAutoSizedText(ui_->reachResultLabel, tr("%1 м").arg(groupedFixedDecimalText(
-                                                        system.targetReach, 2, format)));
-        },
-        inputErrorText());
+    const NumberFormat format = NumberFormat::system();
+    const SystemLevel system =
+        calculateSystemLevel(inputs, systemInputs(), catalogue_->catalogue(), format);
+    setAutoSizedText(ui_->levelResultLabel,
+                     tr("%1 дБ").arg(readableNumberText(system.level, 1, format)));
+    setAutoSizedText(ui_->headroomResultLabel,
+                     tr("%1 дБ").arg(signedFixedDecimalText(system.headroom, 1, format)));
+    setAutoSizedText(ui_->powerResultLabel,
+                     system.powerNeeded
+                         ? tr("%1 Вт").arg(readableNumberText(*system.powerNeeded, 1, format))
+                         : QStringLiteral("—")); // none: not a passive speaker
+    setAutoSizedText(ui_->reachResultLabel,
+                     tr("%1 м").arg(readableNumberText(system.targetReach, 2, format)));
 }
 
 void SoundPressureWindow::explainInputs()

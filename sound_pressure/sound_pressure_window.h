@@ -2,8 +2,8 @@
 
 // The window of ludvar. The source mode decides which inputs can be edited; the calculate button
 // reads them, calculateSpl() turns them into "N дБ" in splResultLabel, or the error box says why
-// not. The same press works out the level of the system on the "More" panel,
-// calculateSystemLevel() from the same inputs and the panel's own.
+// not. While the "More" panel is open, the same press works out the level of the system on it,
+// calculateSystemLevel() from the same inputs and the panel's own; so does opening the panel.
 
 #include "catalogue.h"
 #include "spl.h"
@@ -47,8 +47,12 @@ private:
     void choosePassive();
     void chooseActive();
     void chooseCatalogue();
+    SplInputs splInputs() const;
     void calculate();
-    void calculateSystem(const SplInputs& inputs);
+    // The panel's results, from the window's inputs and its own; throws CalculationFailure.
+    void showSystemLevel(const SplInputs& inputs);
+    // As the panel opens: its results from the inputs as they stand.
+    void workOutSystemAtOnce();
     SystemInputs systemInputs() const;
     void explainInputs();
     // Fills the drop-down from "speakers.db" at the first show.

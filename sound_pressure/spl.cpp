@@ -29,10 +29,10 @@ std::int32_t calculateSpl(const SplInputs& inputs, const Catalogue& catalogue,
 
 namespace {
 
-long double summingGain(const SystemInputs& system)
+long double summingGain(Summing summing, int speakers)
 {
-    const long double perTenfold = system.summing == Summing::Coherent ? 20 : 10;
-    return perTenfold * arith::log10(system.speakers);
+    const long double perTenfold = summing == Summing::Coherent ? 20 : 10;
+    return perTenfold * arith::log10(speakers);
 }
 
 long double placementGain(Placement placement)
@@ -70,6 +70,8 @@ SystemLevel calculateSystemLevel(const SplInputs& inputs, const SystemInputs& sy
                                  const Catalogue& catalogue, const NumberFormat& format)
 {
     const double distance = arith::toDouble(readRegionalDecimal(inputs.distanceText, format));
+    const int speakers = readIntegerInRange(system.speakersText, 1, maximumSpeakers);
+    const int target = readIntegerInRange(system.targetText, 1, maximumTarget);
     std::optional<long double> oneWatt; // a passive speaker's sensitivity for 1 W
     long double levelAtOneMetre = 0;
     switch (inputs.mode) {
@@ -81,14 +83,15 @@ SystemLevel calculateSystemLevel(const SplInputs& inputs, const SystemInputs& sy
     case SourceMode::Catalogue: levelAtOneMetre = catalogue.ratedSpl(inputs.catalogueIndex); break;
     }
 
-    const long double gains = summingGain(system) + placementGain(system.placement);
+    const long double gains =
+        summingGain(system.summing, speakers) + placementGain(system.placement);
     const long double distanceLoss = 20 * arith::log10(distance);
     SystemLevel result;
     result.level = arith::finite(levelAtOneMetre + gains - distanceLoss);
-    result.headroom = arith::finite(result.level - system.target);
+    result.headroom = arith::finite(result.level - target);
     if (oneWatt)
-        result.powerNeeded = powerOfTen((system.target - *oneWatt - gains + distanceLoss) / 10);
-    result.targetReach = powerOfTen((levelAtOneMetre + gains - system.target) / 20);
+        result.powerNeeded = powerOfTen((target - *oneWatt - gains + distanceLoss) / 10);
+    result.targetReach = powerOfTen((levelAtOneMetre + gains - target) / 20);
     return result;
 }
 

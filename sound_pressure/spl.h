@@ -48,12 +48,16 @@ enum class SensitivityReference {
     Volts283Into4Ohms
 };
 
+// The whole numbers of the system's fields, each from 1 to its maximum.
+inline constexpr int maximumSpeakers = 99;
+inline constexpr int maximumTarget = 200; // dB at the listener
+
 struct SystemInputs {
-    int speakers = 1; // read by the spin-field rule, unclamped
+    QString speakersText;
     Summing summing = Summing::Incoherent;
     Placement placement = Placement::FreeField;
     SensitivityReference reference = SensitivityReference::OneWatt;
-    int target = 105; // dB at the listener
+    QString targetText; // dB at the listener
 };
 
 // From the exact values: nothing is rounded on the way.
@@ -65,9 +69,10 @@ struct SystemLevel {
     long double targetReach = 0; // m: the farthest distance at which the target is reached
 };
 
-// The level of `system.speakers` speakers as the inputs describe one, at the listener. Reads the
-// distance, the mode's inputs and the catalogue as calculateSpl() does. Throws CalculationFailure
-// where calculateSpl() would, and for an arithmetic fault of its own (no speakers, an overflow).
+// The level of the system's speakers, each as the inputs describe one, at the listener. Reads the
+// distance, the mode's inputs and the catalogue as calculateSpl() does, and the number of
+// speakers and the target as whole numbers within their ranges. Throws CalculationFailure where
+// calculateSpl() would, for a count or target that is no such number, and for an overflow.
 SystemLevel calculateSystemLevel(const SplInputs& inputs, const SystemInputs& system,
                                  const Catalogue& catalogue, const veltrane::NumberFormat& format);
 

@@ -29,25 +29,9 @@ std::int64_t speakerCount(long double ratio)
 {
     arith::finite(ratio);
     const long double count = std::ceil(ratio - ratio * 1e-15L);
-    constexpr long double limit = 9223372036854775808.0L; // 2^63, exact in long double
-    if (count >= limit)
-        throw CalculationFailure("a count beyond 64 bits");
+    if (count > static_cast<long double>(maximumAlongASide))
+        throw CalculationFailure("more speakers along a side than a room can take");
     return std::max<std::int64_t>(1, static_cast<std::int64_t>(count));
-}
-
-// Counts are never negative here.
-std::int64_t product(std::int64_t a, std::int64_t b)
-{
-    if (b != 0 && a > std::numeric_limits<std::int64_t>::max() / b)
-        throw CalculationFailure("a count beyond 64 bits");
-    return a * b;
-}
-
-std::int64_t sum(std::int64_t a, std::int64_t b)
-{
-    if (a > std::numeric_limits<std::int64_t>::max() - b)
-        throw CalculationFailure("a count beyond 64 bits");
-    return a + b;
 }
 
 long double spacingFor(long double radius, CeilingPattern pattern, CeilingOverlap overlap)
@@ -113,8 +97,8 @@ CeilingLayout ceilingLayout(const CeilingInputs& inputs, const NumberFormat& for
     // A single speaker a row has no neighbours to stand between: the rows stay unshifted.
     layout.perShiftedRow = hexagonal && layout.perRow > 1 ? layout.perRow - 1 : layout.perRow;
     const std::int64_t shiftedRows = layout.rows / 2;
-    layout.total = sum(product(layout.rows - shiftedRows, layout.perRow),
-                       product(shiftedRows, layout.perShiftedRow));
+    // Within maximumAlongASide each way, no count comes near the 64-bit range.
+    layout.total = (layout.rows - shiftedRows) * layout.perRow + shiftedRows * layout.perShiftedRow;
 
     layout.lengthMargin =
         (layout.length - static_cast<long double>(layout.perRow - 1) * layout.spacing) / 2;

@@ -44,6 +44,10 @@ struct SpeakerPosition {
     long double y = 0;
 };
 
+// More speakers than this along the room's length, or more rows, is no layout a room can take:
+// such counts fail.
+inline constexpr std::int64_t maximumAlongASide = 99'999;
+
 // More speakers than this are counted but not placed one by one: a plan cannot show them apart,
 // and a list of them could take more memory than the machine has.
 inline constexpr std::int64_t maximumPlacedSpeakers = 10'000;
@@ -89,8 +93,8 @@ public:
 
 // Reads the inputs in the order of the fields (ceiling height, ear height, length, width) and
 // stops at the first that fails: a text that is no number, a length or width of 0 or less, an
-// angle outside 1 to 180 or a count beyond 64 bits throws CalculationFailure; a ceiling height
-// not above the ear height throws CeilingNotAboveEars (catch it first to tell it apart).
+// angle outside 1 to 180 or a count beyond maximumAlongASide throws CalculationFailure; a ceiling
+// height not above the ear height throws CeilingNotAboveEars (catch it first to tell it apart).
 CeilingLayout ceilingLayout(const CeilingInputs& inputs, const NumberFormat& format);
 
 } // namespace veltrane::surround

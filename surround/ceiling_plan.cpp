@@ -19,9 +19,10 @@ QString description(const CeilingLayout& layout, const NumberFormat& format)
 {
     if (!layout.bounded())
         return CeilingPlan::tr("Круг покрытия не ограничен, раскладки нет.");
-    const QString spacing = groupedTwoDecimalText(layout.spacing, format);
+    // Numbers as the panel's results show them.
+    const QString spacing = readableNumberText(layout.spacing, 2, format);
     const auto count = [&](std::int64_t value) {
-        return groupedFixedDecimalText(static_cast<long double>(value), 0, format);
+        return readableNumberText(static_cast<long double>(value), 0, format);
     };
     // Words that take no plural ending after a number: the same for 1, 3 and 5 rows.
     if (layout.rows > 1 && layout.perShiftedRow != layout.perRow)
@@ -64,6 +65,13 @@ void CeilingPlan::showLayout(const CeilingLayout& layout, const NumberFormat& fo
 {
     layout_ = layout;
     setAccessibleDescription(description(layout, format));
+    update();
+}
+
+void CeilingPlan::clearLayout()
+{
+    layout_.reset();
+    setAccessibleDescription(QString());
     update();
 }
 

@@ -21,6 +21,8 @@ public:
     // Draws `layout` and describes it to a screen reader by its counts and its spacing, written
     // in `format`.
     void showLayout(const CeilingLayout& layout, const NumberFormat& format);
+    // Empty again, as before the first layout.
+    void clearLayout();
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;

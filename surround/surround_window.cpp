@@ -19,6 +19,10 @@ namespace {
 
 Q_LOGGING_CATEGORY(trace, "veltrane.surround")
 
+// The integer digits a number shows before it turns to the scientific form, where two numbers
+// share a result's line.
+constexpr int sharedLineDigits = 6;
+
 // The angle in degrees that a track bar position shows beside it.
 int degreesAt(int position)
 {
@@ -67,6 +71,10 @@ SurroundWindow::SurroundWindow(QWidget* parent)
     // The steps and the buttons fill the right half: the toggle lies on the picture's top right,
     // which both views leave clear.
     morePanel_ = new MorePanel(this, ui_->morePanel, {160, 4, 92, 22});
+    connect(morePanel_, &MorePanel::openChanged, this, [this](bool open) {
+        if (open)
+            workOutCeilingAtOnce();
+    });
 
     const NumberFormat format = NumberFormat::system();
     ui_->distanceEdit->setText(generalNumberText(2.1L, format));
@@ -132,16 +140,21 @@ void SurroundWindow::calculate()
         calculateCeiling();
 }
 
+CeilingInputs SurroundWindow::ceilingInputs() const
+{
+    return {degreesAt(ui_->angleSlider->value()),
+            ui_->ceilingHeightEdit->text(),
+            ui_->earHeightEdit->text(),
+            ui_->roomLengthEdit->text(),
+            ui_->roomWidthEdit->text(),
+            static_cast<CeilingPattern>(ui_->patternCombo->currentIndex()),
+            static_cast<CeilingOverlap>(ui_->overlapCombo->currentIndex())};
+}
+
 void SurroundWindow::calculateCeiling()
 {
     const NumberFormat format = NumberFormat::system();
-    const CeilingInputs inputs{degreesAt(ui_->angleSlider->value()),
-                               ui_->ceilingHeightEdit->text(),
-                               ui_->earHeightEdit->text(),
-                               ui_->roomLengthEdit->text(),
-                               ui_->roomWidthEdit->text(),
-                               static_cast<CeilingPattern>(ui_->patternCombo->currentIndex()),
-                               static_cast<CeilingOverlap>(ui_->overlapCombo->currentIndex())};
+    const CeilingInputs inputs = ceilingInputs();
     // A ceiling not above the ears has a box of its own; the panel's results stay as they were.
     bool ceilingNotAboveEars = false;
     calculateOrExplain(
@@ -159,11 +172,29 @@ void SurroundWindow::calculateCeiling()
         errorBox(this, lines(tr("Высота потолка должна быть больше высоты ушей.")));
 }
 
+void SurroundWindow::workOutCeilingAtOnce()
+{
+    // Nothing was asked yet: inputs that do not add up leave the results unknown, without a box.
+    const NumberFormat format = NumberFormat::system();
+    if (!calculateQuietly(
+            trace(), [&] { showCeilingLayout(ceilingLayout(ceilingInputs(), format), format); })) {
+        for (QLabel* result :
+             {ui_->diameterResultLabel, ui_->ceilingSpacingResultLabel, ui_->gridResultLabel,
+              ui_->totalResultLabel, ui_->marginsResultLabel})
+            setAutoSizedText(result, QStringLiteral("???"));
+        ui_->ceilingPlan->clearLayout();
+    }
+}
+
 void SurroundWindow::showCeilingLayout(const CeilingLayout& layout, const NumberFormat& format)
 {
-    const auto metres = [&](long double value) { return groupedTwoDecimalText(value, format); };
+    // The lengths have a line each, the two margins share one.
+    const auto metres = [&](long double value) { return readableNumberText(value, 2, format); };
+    const auto margin = [&](long double value) {
+        return readableNumberText(value, 2, format, sharedLineDigits);
+    };
     const auto count = [&](std::int64_t value) {
-        return groupedFixedDecimalText(static_cast<long double>(value), 0, format);
+        return readableNumberText(static_cast<long double>(value), 0, format);
     };
     ui_->ceilingPlan->showLayout(layout, format);
     if (!layout.bounded()) { // the circle has no edge: no grid to lay out
@@ -186,7 +217,7 @@ void SurroundWindow::showCeilingLayout(const CeilingLayout& layout, const Number
                   .arg(count(layout.rows), count(layout.perRow), count(layout.perShiftedRow)));
     setAutoSizedText(ui_->totalResultLabel, count(layout.total));
     setAutoSizedText(ui_->marginsResultLabel,
-                     tr("%1 × %2 м").arg(metres(layout.lengthMargin), metres(layout.widthMargin)));
+                     tr("%1 × %2 м").arg(margin(layout.lengthMargin), margin(layout.widthMargin)));
 }
 
 void SurroundWindow::showWallWidthHelp()

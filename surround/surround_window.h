@@ -4,7 +4,8 @@
 // width; "Рассчитать" hands them to SurroundSpacing, which rewrites the three result labels one by
 // one, or the error box says why not. "Сменить вид" swaps the wall view for the ceiling view. With
 // the "More" panel open, the same press lays out speakers in the ceiling, ceilingLayout() from
-// the panel's inputs and the same angle, and draws them on the room's plan.
+// the panel's inputs and the same angle, and draws them on the room's plan; so does opening the
+// panel.
 
 #include "ceiling_layout.h"
 #include "spacing.h"
@@ -39,7 +40,10 @@ private:
     void showAngle();
     void switchView();
     void calculate();
+    CeilingInputs ceilingInputs() const;
     void calculateCeiling();
+    // As the panel opens: its results from the inputs as they stand.
+    void workOutCeilingAtOnce();
     void showCeilingLayout(const CeilingLayout& layout, const NumberFormat& format);
     void showWallWidthHelp();
     void showWallDistanceHelp();

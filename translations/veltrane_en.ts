@@ -279,7 +279,7 @@ it is 1.7 m. The height of the ceiling speaker above the floor is known as well.
     <message>
         <location filename="../surround/surround_window.cpp"/>
         <source>%1 × %2 и %3 поочерёдно</source>
-        <translation>%1 × %2 and %3 in turn</translation>
+        <translation>%1 × %2 and %3 alternately</translation>
     </message>
     <message>
         <location filename="../surround/surround_window.cpp"/>
@@ -974,6 +974,11 @@ The default settings have been restored.</translation>
         <location filename="../filter_q/filter_q_window.ui" line="313"/>
         <source>Октав</source>
         <translation>Octaves</translation>
+    </message>
+    <message>
+        <location filename="../filter_q/filter_q_window.ui"/>
+        <source>Пересчитать</source>
+        <translation>Convert</translation>
     </message>
     <message>
         <location filename="../filter_q/filter_q_window.ui" line="321"/>

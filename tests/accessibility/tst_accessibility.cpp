@@ -184,6 +184,7 @@ void TestAccessibility::controlsAreNamed_data()
     action("nodra", "moreToggle", "Подробнее");
     input("nodra", "qEdit", "Q");
     input("nodra", "octavesEdit", "Октав");
+    action("nodra", "convertButton", "Пересчитать");
     result("nodra", "bandwidthResultLabel", "???", "Ширина полосы");
     result("nodra", "lowerEdgeResultLabel", "???", "Fнижн =");
     result("nodra", "upperEdgeResultLabel", "???", "Fверх =");
@@ -308,7 +309,7 @@ void TestAccessibility::tabChain_data()
     QTest::newRow("nodra") << "nodra" << QStringList{} << nodraChain + QStringList{"centreEdit"};
     QTest::newRow("nodra, panel open")
         << "nodra" << QStringList{"moreToggle"}
-        << nodraChain + QStringList{"qEdit", "octavesEdit", "centreEdit"};
+        << nodraChain + QStringList{"qEdit", "octavesEdit", "convertButton", "centreEdit"};
     QTest::newRow("hubrel") << "hubrel" << QStringList{}
                             << QStringList{"startHiddenCheck",  "autostartCheck", "filterQLink",
                                            "soundPressureLink", "dispersionLink", "surroundLink",

@@ -72,6 +72,7 @@ private Q_SLOTS:
 
     void windowBasics();
     void morePanel();
+    void morePanelKeepsABarAtTheBottom();
     void morePanelStaysOnScreen();
 
     void messageBoxes_data();
@@ -95,23 +96,31 @@ void TestCommonWidgets::spinFieldTyping_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("rejected");
+    QTest::addColumn<bool>("strict");
 
     QTest::newRow("digits") << "5"
-                            << "915" << 0;
+                            << "915" << 0 << false;
     QTest::newRow("signs") << "+-"
-                           << "91+-" << 0;
+                           << "91+-" << 0 << false;
     QTest::newRow("regional separator") << ",5"
-                                        << "91,5" << 0;
+                                        << "91,5" << 0 << false;
     QTest::newRow("a letter beeps and changes nothing") << "a"
-                                                        << "91" << 1;
+                                                        << "91" << 1 << false;
     QTest::newRow("Cyrillic letter") << "ж"
-                                     << "91" << 1;
+                                     << "91" << 1 << false;
     QTest::newRow("point is not the separator here") << "."
-                                                     << "91" << 1;
+                                                     << "91" << 1 << false;
     QTest::newRow("blank") << " "
-                           << "91" << 1;
+                           << "91" << 1 << false;
     QTest::newRow("letters between digits") << "1x2"
-                                            << "9112" << 1;
+                                            << "9112" << 1 << false;
+    // A strict field keeps every character, for its calculation to refuse the text.
+    QTest::newRow("strict: letters between digits") << "1x2"
+                                                    << "911x2" << 0 << true;
+    QTest::newRow("strict: a point") << ".5"
+                                     << "91.5" << 0 << true;
+    QTest::newRow("strict: Cyrillic") << "ж"
+                                      << "91ж" << 0 << true;
 }
 
 void TestCommonWidgets::spinFieldTyping()
@@ -119,7 +128,9 @@ void TestCommonWidgets::spinFieldTyping()
     QFETCH(QString, typed);
     QFETCH(QString, text);
     QFETCH(int, rejected);
+    QFETCH(bool, strict);
     SpinFixture f;
+    f.spin->setStrict(strict);
     QSignalSpy beeps(f.spin, &SpinField::inputRejected);
     QTest::keyClick(f.spin, Qt::Key_End);
     typeText(f.spin, typed);
@@ -158,26 +169,34 @@ void TestCommonWidgets::spinFieldClampsWhenTheFocusLeaves_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("after");
+    QTest::addColumn<bool>("strict");
 
     QTest::newRow("above the range") << "130"
-                                     << "120";
+                                     << "120" << false;
     QTest::newRow("below the range") << "5"
-                                     << "75";
+                                     << "75" << false;
     QTest::newRow("inside the range stays") << "100"
-                                            << "100";
+                                            << "100" << false;
     QTest::newRow("not a number stays as typed") << "91,5"
-                                                 << "91,5";
+                                                 << "91,5" << false;
     QTest::newRow("far above the 32-bit range reads as the minimum") << "99999999999"
-                                                                     << "99999999999";
+                                                                     << "99999999999" << false;
     QTest::newRow("negative") << "-3"
-                              << "75";
+                              << "75" << false;
+    // A strict field keeps what was typed, for its calculation to refuse.
+    QTest::newRow("strict: above the range stays") << "130"
+                                                   << "130" << true;
+    QTest::newRow("strict: below the range stays") << "5"
+                                                   << "5" << true;
 }
 
 void TestCommonWidgets::spinFieldClampsWhenTheFocusLeaves()
 {
     QFETCH(QString, typed);
     QFETCH(QString, after);
+    QFETCH(bool, strict);
     SpinFixture f;
+    f.spin->setStrict(strict);
     f.spin->selectAll();
     typeText(f.spin, typed);
     QCOMPARE(f.text(), typed);
@@ -368,6 +387,23 @@ void TestCommonWidgets::morePanel()
     QCOMPARE(changes[1][0].toBool(), false);
     fixture.more->setOpen(false); // already closed: nothing changes
     QCOMPARE(changes.count(), 2);
+}
+
+// A bar along the window's bottom stays there: the panel opens above it.
+void TestCommonWidgets::morePanelKeepsABarAtTheBottom()
+{
+    PanelFixture fixture;
+    auto* bar = new QWidget(&fixture.window);
+    bar->setGeometry(0, 80, 200, 20);
+    fixture.more->keepAtBottom(bar);
+    showActive(&fixture.window);
+    fixture.more->setOpen(true);
+    QCOMPARE(fixture.panel->geometry(), QRect(0, 80, 200, 60));
+    QCOMPARE(bar->geometry(), QRect(0, 140, 200, 20));
+    QCOMPARE(fixture.window.size(), QSize(200, 160));
+    fixture.more->setOpen(false);
+    QCOMPARE(bar->geometry(), QRect(0, 80, 200, 20));
+    QCOMPARE(fixture.window.size(), QSize(200, 100));
 }
 
 void TestCommonWidgets::morePanelStaysOnScreen()

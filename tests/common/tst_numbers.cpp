@@ -6,6 +6,7 @@
 #include <QLocale>
 #include <QTest>
 
+#include <algorithm>
 #include <clocale>
 #include <cmath>
 #include <functional>
@@ -15,6 +16,8 @@
 Q_DECLARE_METATYPE(veltrane::NumberFormat)
 Q_DECLARE_METATYPE(long double)
 Q_DECLARE_METATYPE(std::function<long double()>)
+Q_DECLARE_METATYPE(std::optional<long double>)
+Q_DECLARE_METATYPE(std::optional<int>)
 
 namespace veltrane::testing {
 
@@ -51,6 +54,13 @@ private Q_SLOTS:
     void groupedFixedDecimalText();
     void signedFixedDecimalText_data();
     void signedFixedDecimalText();
+
+    void readableNumberText_data();
+    void readableNumberText();
+    void shownNumbersReadBack_data();
+    void shownNumbersReadBack();
+    void integerInRange_data();
+    void integerInRange();
 
     void separatorsOfAnyLength_data();
     void separatorsOfAnyLength();
@@ -401,6 +411,135 @@ void TestNumbers::signedFixedDecimalText()
     QFETCH(NumberFormat, format);
     QFETCH(QString, text);
     QCOMPARE(veltrane::signedFixedDecimalText(value, 1, format), text);
+}
+
+void TestNumbers::readableNumberText_data()
+{
+    QTest::addColumn<long double>("value");
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<int>("integerDigits");
+    QTest::addColumn<NumberFormat>("format");
+    QTest::addColumn<QString>("text");
+
+    const QString minus = QStringLiteral("\u2212");
+    QTest::newRow("grouped, one decimal") << 5059.644L << 1 << 15 << russian << "5\u00A0059,6";
+    QTest::newRow("negative with the minus sign U+2212")
+        << -5889.44L << 1 << 15 << russian << minus + "5\u00A0889,4";
+    QTest::newRow("zero") << 0.0L << 2 << 15 << russian << "0,00";
+    QTest::newRow("negative, too small for the decimals")
+        << -0.004L << 1 << 15 << russian << minus + "4,00 × 10^" + minus + "3";
+    QTest::newRow("15 integer digits, the most in full")
+        << 999999999999999.4L << 0 << 15 << russian << "999\u00A0999\u00A0999\u00A0999\u00A0999";
+    QTest::newRow("rounding up to a 16th digit")
+        << 999999999999999.5L << 0 << 15 << russian << "1,00 × 10^15";
+    QTest::newRow("16 integer digits")
+        << 2.5118864315095801E25L << 1 << 15 << russian << "2,51 × 10^25";
+    QTest::newRow("negative, 16 integer digits")
+        << -1234567890123456.0L << 2 << 15 << russian << minus + "1,23 × 10^15";
+    QTest::newRow("three significant digits rounded, halves up")
+        << 1.2345E300L << 1 << 15 << russian << "1,23 × 10^300";
+    QTest::newRow("a carry into the power") << 9.996E20L << 1 << 15 << russian << "1,00 × 10^21";
+    QTest::newRow("near the largest long double")
+        << 1.18E4932L << 1 << 15 << russian << "1,18 × 10^4932";
+    QTest::newRow("fewer integer digits where two numbers share a line")
+        << 1234567.0L << 2 << 6 << russian << "1,23 × 10^6";
+    QTest::newRow("six integer digits where two share a line")
+        << 999999.99L << 1 << 6 << russian << "1,00 × 10^6";
+    QTest::newRow("below what the decimals show")
+        << 3.0517578153421709E-5L << 3 << 15 << russian << "3,05 × 10^" + minus + "5";
+    QTest::newRow("negative, below what the decimals show")
+        << -2.5E-599L << 1 << 15 << russian << minus + "2,50 × 10^" + minus + "599";
+    QTest::newRow("the smallest long double") << std::numeric_limits<long double>::denorm_min() << 2
+                                              << 15 << russian << "3,65 × 10^" + minus + "4951";
+    QTest::newRow("what the decimals just show") << 0.0005L << 3 << 15 << russian << "0,001";
+    QTest::newRow("English") << 1.5E20L << 1 << 15 << english << "1.50 × 10^20";
+    QTest::newRow("English, grouped") << -1234.5L << 1 << 15 << english << minus + "1,234.5";
+}
+
+void TestNumbers::readableNumberText()
+{
+    QFETCH(long double, value);
+    QFETCH(int, decimals);
+    QFETCH(int, integerDigits);
+    QFETCH(NumberFormat, format);
+    QFETCH(QString, text);
+    QCOMPARE(veltrane::readableNumberText(value, decimals, format, integerDigits), text);
+    // What is shown reads back, to its three significant digits at least.
+    const auto back = parseShownNumber(text, format);
+    QVERIFY(back);
+    const long double lastDecimal = std::pow(10.0L, -decimals);
+    QVERIFY2(std::fabs(*back - value) <= std::max(std::fabs(value) * 5E-3L, lastDecimal / 2),
+             qPrintable(text));
+}
+
+void TestNumbers::shownNumbersReadBack_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<NumberFormat>("format");
+    QTest::addColumn<std::optional<long double>>("value");
+
+    const auto none = std::optional<long double>();
+    QTest::newRow("a regional decimal text") << "2,5E3" << russian << std::optional(2500.0L);
+    QTest::newRow("grouped as shown") << "1\u00A0000,5" << russian << std::optional(1000.5L);
+    QTest::newRow("grouped with a typed blank") << "1 000" << russian << std::optional(1000.0L);
+    QTest::newRow("grouped twice") << "12 345 678" << russian << std::optional(12345678.0L);
+    QTest::newRow("the minus sign") << "\u22121\u00A0234,5" << russian << std::optional(-1234.5L);
+    QTest::newRow("trailing blanks") << "1 000  " << russian << std::optional(1000.0L);
+    QTest::newRow("the scientific form")
+        << "3,05 × 10^\u22125" << russian << std::optional(3.05E-5L);
+    QTest::newRow("the scientific form with a hyphen")
+        << "−2,51 × 10^-599" << russian << std::optional(-2.51E-599L);
+    QTest::newRow("the scientific form, no blanks")
+        << "2,51×10^25" << russian << std::optional(2.51E25L);
+    QTest::newRow("English, grouped") << "1,234.5" << english << std::optional(1234.5L);
+    QTest::newRow("a group of two") << "1 00" << russian << none;
+    QTest::newRow("a group of four") << "1 0000" << russian << none;
+    QTest::newRow("a first group of four") << "1000 000" << russian << none;
+    QTest::newRow("grouped decimals") << "0,123 456" << russian << none;
+    QTest::newRow("a blank where there are no groups") << "1 000" << ungrouped << none;
+    QTest::newRow("a point where the separator is a comma") << "1.5" << russian << none;
+    QTest::newRow("two powers of ten") << "1E5 × 10^3" << russian << none;
+    QTest::newRow("a power of something else") << "2 × 3^4" << russian << none;
+    QTest::newRow("a power without digits") << "2 × 10^" << russian << none;
+    QTest::newRow("a power of a fraction") << "2 × 10^1,5" << russian << none;
+    QTest::newRow("empty") << "" << russian << none;
+}
+
+void TestNumbers::shownNumbersReadBack()
+{
+    QFETCH(QString, text);
+    QFETCH(NumberFormat, format);
+    QFETCH(std::optional<long double>, value);
+    QCOMPARE(parseShownNumber(text, format), value);
+}
+
+void TestNumbers::integerInRange_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<std::optional<int>>("value"); // from 1 to 99
+
+    QTest::newRow("inside") << "42" << std::optional(42);
+    QTest::newRow("the minimum") << "1" << std::optional(1);
+    QTest::newRow("the maximum") << "99" << std::optional(99);
+    QTest::newRow("with a plus sign") << "+7" << std::optional(7);
+    QTest::newRow("hexadecimal, as integer text is") << "$10" << std::optional(16);
+    QTest::newRow("below") << "0" << std::optional<int>();
+    QTest::newRow("above") << "100" << std::optional<int>();
+    QTest::newRow("negative") << "-5" << std::optional<int>();
+    QTest::newRow("a fraction") << "2,5" << std::optional<int>();
+    QTest::newRow("a point") << "85.5" << std::optional<int>();
+    QTest::newRow("empty") << "" << std::optional<int>();
+    QTest::newRow("beyond 32 bits") << "4294967297" << std::optional<int>();
+}
+
+void TestNumbers::integerInRange()
+{
+    QFETCH(QString, text);
+    QFETCH(std::optional<int>, value);
+    if (value)
+        QCOMPARE(readIntegerInRange(text, 1, 99), *value);
+    else
+        QVERIFY_THROWS_EXCEPTION(CalculationFailure, readIntegerInRange(text, 1, 99));
 }
 
 void TestNumbers::separatorsOfAnyLength_data()

@@ -218,6 +218,15 @@ void TestFilterQ::octavesFromQ_data()
     // (2 / ln 2)·ln(1E300 + √(1E600 + 1)) = 1993.15685693
     QTest::newRow("a tiny Q, a very wide band") << "1E-300"
                                                 << "1\u00A0993,157";
+    // What the converter shows reads back: grouped, or in the scientific form.
+    // (2 / ln 2)·asinh(1 / 2000) = 0.00144270
+    QTest::newRow("Q 1 000, grouped") << "1\u00A0000"
+                                      << "0,001";
+    QTest::newRow("Q 1 000, typed with a blank") << "1 000"
+                                                 << "0,001";
+    // (2 / ln 2)·asinh(1 / 6.1E-5) = 30.00168
+    QTest::newRow("Q 3,05 × 10^−5, about 30 octaves") << "3,05 × 10^\u22125"
+                                                      << "30,002";
 }
 
 void TestFilterQ::octavesFromQ()
@@ -333,7 +342,8 @@ void TestFilterQ::converterInputFails_data()
     QTest::newRow("empty") << "";
     QTest::newRow("letters") << "Q";
     QTest::newRow("a point where the separator is a comma") << "1.414";
-    QTest::newRow("grouped digits") << "1\u00A0000";
+    QTest::newRow("digits grouped by two") << "10\u00A000";
+    QTest::newRow("a power of ten without its digits") << "3,05 × 10^";
     QTest::newRow("beyond any number") << "1E5000";
 }
 

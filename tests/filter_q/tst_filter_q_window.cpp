@@ -112,6 +112,8 @@ private Q_SLOTS:
     void bandwidthWithEachCalculation();
     void converterBothWays_data();
     void converterBothWays();
+    void convertButton_data();
+    void convertButton();
     void edgesFollowTheCentreField();
     void converterErrorBox_data();
     void converterErrorBox();
@@ -587,15 +589,17 @@ void TestFilterQWindow::morePanelOpensBelowAndCloses()
     QVERIFY(nodra.click("moreToggle").isEmpty());
     QVERIFY(panel->isVisible());
     QVERIFY(panel->height() > 0);
-    QCOMPARE(panel->geometry(), QRect(0, 300, 320, panel->height()));
+    // Above the status bar, which stays at the window's bottom.
+    QCOMPARE(panel->geometry(), QRect(0, statusBar.top(), 320, panel->height()));
     QCOMPARE(nodra.window->size(), QSize(320, 300 + panel->height()));
-    QCOMPARE(nodra.get("statusBar")->geometry(), statusBar);
+    QCOMPARE(nodra.get("statusBar")->geometry(), statusBar.translated(0, panel->height()));
     // The mouse leaves the focus where it was.
     QCOMPARE(QApplication::focusWidget(), nodra.get("centreEdit"));
 
     QVERIFY(nodra.click("moreToggle").isEmpty());
     QVERIFY(panel->isHidden());
     QCOMPARE(nodra.window->size(), QSize(320, 300));
+    QCOMPARE(nodra.get("statusBar")->geometry(), statusBar);
 }
 
 void TestFilterQWindow::morePanelKeysAndTabOrder_data()
@@ -615,7 +619,8 @@ void TestFilterQWindow::morePanelKeysAndTabOrder()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QVERIFY(nodra.press("moreToggle", Qt::Key(key)).isEmpty());
     QVERIFY(nodra.get("morePanel")->isVisible());
-    QCOMPARE(tabChain(3), (QStringList{"moreToggle", "qEdit", "octavesEdit", "centreEdit"}));
+    QCOMPARE(tabChain(4),
+             (QStringList{"moreToggle", "qEdit", "octavesEdit", "convertButton", "centreEdit"}));
     nodra.get("moreToggle")->setFocus();
     QVERIFY(nodra.press("moreToggle", Qt::Key(key)).isEmpty());
     QVERIFY(nodra.get("morePanel")->isHidden());
@@ -631,8 +636,11 @@ void TestFilterQWindow::bandwidthWithEachCalculation()
          {"bandwidthResultLabel", "lowerEdgeResultLabel", "upperEdgeResultLabel"})
         QCOMPARE(nodra.get<QLabel>(result)->palette(),
                  nodra.get<QLabel>("qResultLabel")->palette());
-    // 2·log2(1.2) = 0.52607, worked in Python; the panel closed all the while.
+    // A closed panel is not worked out; it is as it opens: 2·log2(1.2) = 0.52607, worked in
+    // Python.
     nodra.computeExample();
+    QCOMPARE(nodra.text("bandwidthResultLabel"), "???");
+    QVERIFY(nodra.click("moreToggle").isEmpty());
     QCOMPARE(nodra.text("bandwidthResultLabel"), "0,526 окт.");
 
     // A failed calculation leaves it.
@@ -661,6 +669,7 @@ void TestFilterQWindow::converterBothWays_data()
     QTest::addColumn<QStringList>("edges");
 
     const QString nbsp = QStringLiteral("\u00A0");
+    const QString minus = QStringLiteral("\u2212");
     // Worked with Python's decimal module (tst_filter_q has the figures).
     QTest::newRow("Q 1,414 is an octave")
         << "qEdit"
@@ -682,12 +691,34 @@ void TestFilterQWindow::converterBothWays_data()
                                << "1"
                                << "1000"
                                << "1,414" << QStringList{"707,1 Гц", "1" + nbsp + "414,2 Гц"};
-    // 14426,950: shown without grouping, so that it reads back.
+    // Grouped as every result is, and read back so.
     QTest::newRow("a ten-thousandth of an octave")
         << "octavesEdit"
         << "0,0001"
         << "100"
-        << "14426,950" << QStringList{"100,0 Гц", "100,0 Гц"};
+        << "14" + nbsp + "426,950" << QStringList{"100,0 Гц", "100,0 Гц"};
+    // (2 / ln 2)·asinh(1 / 2000) = 0.00144; 1000·(√(1 + 1/4·10^6) ∓ 1/2000) = 999.50012 and
+    // 1000.50012.
+    QTest::newRow("a grouped Q typed with a blank")
+        << "qEdit"
+        << "1 000"
+        << "1000"
+        << "0,001" << QStringList{"999,5 Гц", "1" + nbsp + "000,5 Гц"};
+    // Q = 2^15 / (2^30 − 1) = 3.05176·10^−5, never written as 0: the edges 1000 / 32768 and
+    // 32768000.
+    QTest::newRow("30 octaves") << "octavesEdit"
+                                << "30"
+                                << "1000"
+                                << "3,05 × 10^" + minus + "5"
+                                << QStringList{"3,05 × 10^" + minus + "2 Гц",
+                                               "32" + nbsp + "768" + nbsp + "000,0 Гц"};
+    // (2 / ln 2)·asinh(5·10^299) = 1993.15686; the edges 1000 / 10^300 and 1000·10^300.
+    QTest::newRow("a Q of 1E-300")
+        << "qEdit"
+        << "1E-300"
+        << "1000"
+        << "1" + nbsp + "993,157"
+        << QStringList{"1,00 × 10^" + minus + "297 Гц", "1,00 × 10^303 Гц"};
     QTest::newRow("no centre frequency") << "qEdit"
                                          << "0,5"
                                          << ""
@@ -720,11 +751,59 @@ void TestFilterQWindow::converterBothWays()
              edges);
     QCOMPARE(nodra.results(), (QStringList{"???", "???"})); // the specified results untouched
     QVERIFY(nodra.window->resultList().isEmpty());
+    for (const char* name : {"lowerEdgeResultLabel", "upperEdgeResultLabel"}) {
+        const auto* label = nodra.get<QLabel>(name);
+        QVERIFY2(label->mapTo(nodra.window.get(), QPoint(label->width(), 0)).x() <=
+                     nodra.window->width(),
+                 name);
+    }
 
     // What the converter wrote reads back: Enter in the other field gives the edges again.
     const char* back = field == "qEdit" ? "octavesEdit" : "qEdit";
     QVERIFY(nodra.press(back, Qt::Key_Return).isEmpty());
     QCOMPARE(nodra.text(back), other);
+}
+
+void TestFilterQWindow::convertButton_data()
+{
+    QTest::addColumn<QStringList>("typed"); // in the Q field, then in the octaves field
+    QTest::addColumn<QString>("last");      // the field typed in last
+    QTest::addColumn<QStringList>("shown"); // the Q field and the octaves field after the press
+
+    QTest::newRow("nothing typed in the octaves field")
+        << QStringList{"1,414", ""} << "qEdit" << QStringList{"1,414", "1,000"};
+    QTest::newRow("from the octaves field, typed in last")
+        << QStringList{"1,414", "2"} << "octavesEdit" << QStringList{"0,667", "2"};
+    QTest::newRow("from the Q field, typed in last")
+        << QStringList{"1,414", "2"} << "qEdit" << QStringList{"1,414", "1,000"};
+}
+
+// The button converts from the field the user typed in last, as Enter there would.
+void TestFilterQWindow::convertButton()
+{
+    QFETCH(QStringList, typed);
+    QFETCH(QString, last);
+    QFETCH(QStringList, shown);
+    Nodra nodra;
+    QVERIFY(nodra.click("moreToggle").isEmpty());
+    QCOMPARE(nodra.text("convertButton"), "Пересчитать");
+    nodra.type("centreEdit", QStringLiteral("1000"));
+    if (last == "qEdit") {
+        nodra.type("octavesEdit", typed[1]);
+        nodra.type("qEdit", typed[0]);
+    } else {
+        nodra.type("qEdit", typed[0]);
+        nodra.type("octavesEdit", typed[1]);
+    }
+    QVERIFY(nodra.click("convertButton").isEmpty());
+    QCOMPARE((QStringList{nodra.text("qEdit"), nodra.text("octavesEdit")}), shown);
+    QVERIFY(nodra.text("lowerEdgeResultLabel").endsWith(" Гц"));
+    // A click leaves the focus where it was; Space converts from the keyboard as well.
+    QCOMPARE(focusedControl(), last);
+    nodra.get<QLineEdit>(last == "qEdit" ? "octavesEdit" : "qEdit")->clear();
+    nodra.get("convertButton")->setFocus(Qt::TabFocusReason);
+    QVERIFY(nodra.press("convertButton", Qt::Key_Space).isEmpty());
+    QCOMPARE((QStringList{nodra.text("qEdit"), nodra.text("octavesEdit")}), shown);
 }
 
 void TestFilterQWindow::edgesFollowTheCentreField()

@@ -12,7 +12,9 @@
 #include "support/window_driver.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -54,6 +56,11 @@ public:
         QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
     }
     QList<CaughtBox> calculate() { return click("calculateButton"); }
+    QStringList panelResults() const
+    {
+        return {text("levelResultLabel"), text("headroomResultLabel"), text("powerResultLabel"),
+                text("reachResultLabel")};
+    }
 
 private:
     QTemporaryDir dir_;
@@ -119,6 +126,13 @@ private Q_SLOTS:
     void calculationFillsThePanel();
     void failuresLeaveThePanel_data();
     void failuresLeaveThePanel();
+    void panelWholeNumbersAreReadStrictly_data();
+    void panelWholeNumbersAreReadStrictly();
+    void closedPanelReadsNothing();
+    void openingThePanelWorksItOut_data();
+    void openingThePanelWorksItOut();
+    void panelCaptionsLeaveNoEmptyLine_data();
+    void panelCaptionsLeaveNoEmptyLine();
     void panelFollowsTheRegionalSettings();
     void layoutHoldsWithThePanelOpen_data();
     void layoutHoldsWithThePanelOpen();
@@ -675,10 +689,10 @@ void TestSoundPressureWindow::closingThePanelKeepsTheFocusNearby()
     QVERIFY(ludvar.click("moreToggle").isEmpty());
     ludvar.type("speakersSpin", QStringLiteral("150"));
     // The mouse closes the panel; the field's focus moves to the toggle, and the field, left,
-    // holds its maximum.
+    // keeps what was typed, for the error box of the next calculation with the panel open.
     QVERIFY(ludvar.click("moreToggle").isEmpty());
     QCOMPARE(focusedControl(), "moreToggle");
-    QCOMPARE(ludvar.get<SpinField>("speakersSpin")->text(), "99");
+    QCOMPARE(ludvar.get<SpinField>("speakersSpin")->text(), "150");
 }
 
 void TestSoundPressureWindow::tabOrderOfTheOpenPanel_data()
@@ -762,10 +776,37 @@ void TestSoundPressureWindow::calculationFillsThePanel_data()
     const QString nbsp = QStringLiteral("\u00A0");
     // Worked with Python's decimal module (the figures are in tst_spl). The specified result
     // rounds the power's and the distance's decibels on its own: 91 + 20 − 11 = 100.
+    QTest::newRow("start inputs") << "passiveRadio"
+                                  << "3,5" << QStringList{"", "", "", ""} << QList<int>{0, 0, 0}
+                                  << true
+                                  << QStringList{"100 дБ", "100,1 дБ", minus + "4,9 дБ", "307,7 Вт",
+                                                 "2,00 м"};
+    // A closed panel is not worked out.
     QTest::newRow("start inputs, panel closed")
         << "passiveRadio"
         << "3,5" << QStringList{"", "", "", ""} << QList<int>{0, 0, 0} << false
-        << QStringList{"100 дБ", "100,1 дБ", minus + "4,9 дБ", "307,7 Вт", "2,00 м"};
+        << QStringList{"100 дБ", "???", "???", "???", "???"};
+    // Numbers of any size read right, in the scientific form beyond 15 integer digits or where
+    // they would show as 0: L = 111 − 6000; P = 10^((105 − 91 + 6000) / 10) = 2.51189·10^601.
+    QTest::newRow("a distance of 1E300")
+        << "passiveRadio"
+        << "1E300" << QStringList{"", "", "", ""} << QList<int>{0, 0, 0} << true
+        << QStringList{"-5889 дБ", minus + "5" + nbsp + "889,0 дБ", minus + "5" + nbsp + "994,0 дБ",
+                       "2,51 × 10^601 Вт", "2,00 м"};
+    // P = 10^((105 − 91 − 6000) / 10) = 2.51189·10^−599.
+    QTest::newRow("a distance of 1E-300")
+        << "passiveRadio"
+        << "1E-300" << QStringList{"", "", "", ""} << QList<int>{0, 0, 0} << true
+        << QStringList{"6111 дБ", "6" + nbsp + "111,0 дБ", "+6" + nbsp + "006,0 дБ",
+                       "2,51 × 10^" + minus + "599 Вт", "2,00 м"};
+    // L1 = 120 + 10·log10(5000) = 156.98970, +20·log10(99) + 9 = 48.91270 for 99 coherent
+    // speakers in a corner: L = 205.90240; P = 10^((1 − 120 − 48.91270) / 10) = 1.61707·10^−17;
+    // reach = 10^((205.90240 − 1) / 20) = 17584102099.97993.
+    QTest::newRow("99 loud speakers for a target of 1 dB")
+        << "passiveRadio"
+        << "1" << QStringList{"120", "5000", "99", "1"} << QList<int>{1, 3, 0} << true
+        << QStringList{"157 дБ", "205,9 дБ", "+204,9 дБ", "1,62 × 10^" + minus + "17 Вт",
+                       "17" + nbsp + "584" + nbsp + "102" + nbsp + "099,98 м"};
     // 88 + 22 − 8 = 102 dB as specified; the panel's level from 10·log10(150) = 21.76 unrounded
     // and the 2.83 V sensitivity into 4 ohms.
     QTest::newRow("two passive speakers of 2.83 V into 4 ohms by a wall")
@@ -817,6 +858,10 @@ void TestSoundPressureWindow::calculationFillsThePanel()
          {"levelResultLabel", "headroomResultLabel", "powerResultLabel", "reachResultLabel"}) {
         const auto* label = ludvar.get<QLabel>(name);
         QVERIFY(label->width() >= label->fontMetrics().horizontalAdvance(label->text()));
+        // Inside the window, not cut at its edge.
+        QVERIFY2(label->mapTo(ludvar.window.get(), QPoint(label->width(), 0)).x() <=
+                     ludvar.window->width(),
+                 name);
     }
 }
 
@@ -862,10 +907,136 @@ void TestSoundPressureWindow::failuresLeaveThePanel()
     QCOMPARE(after, before);
 }
 
+void TestSoundPressureWindow::panelWholeNumbersAreReadStrictly_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("left"); // the focus moved on before the press
+
+    for (const bool left : {false, true}) {
+        const char* how = left ? ", the field left" : "";
+        QTest::addRow("a target of 85,5%s", how) << "targetSpin"
+                                                 << "85,5" << left;
+        QTest::addRow("a target of 85.5%s", how) << "targetSpin"
+                                                 << "85.5" << left;
+        QTest::addRow("2,5 speakers%s", how) << "speakersSpin"
+                                             << "2,5" << left;
+        QTest::addRow("150 speakers%s", how) << "speakersSpin"
+                                             << "150" << left;
+        QTest::addRow("a target of 201%s", how) << "targetSpin"
+                                                << "201" << left;
+    }
+    QTest::newRow("no speakers") << "speakersSpin"
+                                 << "0" << false;
+    QTest::newRow("a negative target") << "targetSpin"
+                                       << "-5" << false;
+    QTest::newRow("a target in words") << "targetSpin"
+                                       << "сто" << false;
+    QTest::newRow("a blank for a count") << "speakersSpin"
+                                         << " " << true;
+}
+
+// A whole-number field of the panel that holds no whole number in its range gets the error box,
+// and keeps what was typed; the window's own result is new, the panel's stay as they were.
+void TestSoundPressureWindow::panelWholeNumbersAreReadStrictly()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(bool, left);
+    Ludvar ludvar;
+    QVERIFY(ludvar.click("moreToggle").isEmpty());
+    QVERIFY(ludvar.calculate().isEmpty());
+    const QStringList before = ludvar.panelResults();
+    QCOMPARE(before.first(), "100,1 дБ");
+
+    ludvar.setDistance(QStringLiteral("1"));
+    ludvar.type(qPrintable(field), typed);
+    if (left) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(focusedControl() != field);
+    }
+    QCOMPARE(ludvar.text(qPrintable(field)), typed);
+    const QList<CaughtBox> boxes = ludvar.calculate();
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes[0].title, "Error");
+    QCOMPARE(boxes[0].lines(), inputErrorLines);
+    QCOMPARE(ludvar.result(), "111 дБ");
+    QCOMPARE(ludvar.panelResults(), before);
+    QCOMPARE(ludvar.text(qPrintable(field)), typed);
+}
+
+// Out of sight, the panel's fields bring no box, and its results are not worked out.
+void TestSoundPressureWindow::closedPanelReadsNothing()
+{
+    Ludvar ludvar;
+    ludvar.get<SpinField>("speakersSpin")->setText(QStringLiteral("0"));
+    ludvar.get<SpinField>("targetSpin")->setText(QStringLiteral("85,5"));
+    QVERIFY(ludvar.calculate().isEmpty());
+    QCOMPARE(ludvar.result(), "100 дБ");
+    QCOMPARE(ludvar.panelResults(), QStringList(4, "???"));
+}
+
+void TestSoundPressureWindow::openingThePanelWorksItOut_data()
+{
+    QTest::addColumn<bool>("calculated"); // pressed before the distance was typed
+    QTest::addColumn<QString>("distance");
+    QTest::addColumn<QStringList>("results");
+
+    const QString minus = QStringLiteral("\u2212");
+    QTest::newRow("before any calculation")
+        << false << "3,5" << QStringList{"100,1 дБ", minus + "4,9 дБ", "307,7 Вт", "2,00 м"};
+    // From the inputs as they are, not as they were at the last press: at 1 m, L = 111 and
+    // P = 10^((105 − 91) / 10) = 25.11886.
+    QTest::newRow("the distance changed since the last calculation")
+        << true << "1" << QStringList{"111,0 дБ", "+6,0 дБ", "25,1 Вт", "2,00 м"};
+    // Nothing was asked: no box, and no results.
+    QTest::newRow("a distance that is no number") << true << "3.5" << QStringList(4, "???");
+}
+
+void TestSoundPressureWindow::openingThePanelWorksItOut()
+{
+    QFETCH(bool, calculated);
+    QFETCH(QString, distance);
+    QFETCH(QStringList, results);
+    Ludvar ludvar;
+    if (calculated)
+        QVERIFY(ludvar.calculate().isEmpty());
+    ludvar.setDistance(distance);
+    QVERIFY(ludvar.click("moreToggle").isEmpty());
+    QCOMPARE(ludvar.panelResults(), results);
+}
+
+void TestSoundPressureWindow::panelCaptionsLeaveNoEmptyLine_data()
+{
+    addLanguageRows();
+}
+
+// Each result stands right under its caption, which takes no more lines than its text.
+void TestSoundPressureWindow::panelCaptionsLeaveNoEmptyLine()
+{
+    QFETCH(Language, language);
+    const LanguageScope scope(language);
+    Ludvar ludvar;
+    QVERIFY(ludvar.click("moreToggle").isEmpty());
+    QVERIFY(ludvar.calculate().isEmpty());
+    for (const char* name :
+         {"levelCaptionLabel", "headroomCaptionLabel", "powerCaptionLabel", "reachCaptionLabel"}) {
+        const auto* caption = ludvar.get<QLabel>(name);
+        const QFontMetrics metrics = caption->fontMetrics();
+        const int textHeight =
+            metrics
+                .boundingRect(QRect(0, 0, caption->width(), 0),
+                              caption->wordWrap() ? int(Qt::TextWordWrap) : 0, caption->text())
+                .height();
+        QVERIFY2(caption->height() - textHeight < metrics.lineSpacing(), name);
+    }
+}
+
 void TestSoundPressureWindow::panelFollowsTheRegionalSettings()
 {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     Ludvar ludvar;
+    QVERIFY(ludvar.click("moreToggle").isEmpty());
     ludvar.get<SpinField>("sensitivitySpin")->setText(QStringLiteral("85"));
     ludvar.get<SpinField>("targetSpin")->setText(QStringLiteral("110"));
     ludvar.setDistance(QStringLiteral("4"));

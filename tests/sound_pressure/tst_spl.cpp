@@ -140,7 +140,7 @@ void TestSpl::systemLevel_data()
     // reach = 10^((111 − 105) / 20) = 1.99526.
     QTest::newRow("one passive speaker, the start inputs")
         << SplInputs{P, "3,5", 91, 100, 116, 0}
-        << SystemInputs{1, inc, Placement::FreeField, oneWatt, 105} << "100,1" << minus + "4,9"
+        << SystemInputs{"1", inc, Placement::FreeField, oneWatt, "105"} << "100,1" << minus + "4,9"
         << "307,7"
         << "2,00";
     // S1W = 88 − 10·log10(8/4) = 84.98970; L1 = S1W + 10·log10(150) = 106.75061 (exact, where the
@@ -149,7 +149,7 @@ void TestSpl::systemLevel_data()
     // reach = 10^((106.75061 + 6.01030 − 105) / 20) = 2.44369.
     QTest::newRow("two passive speakers of 2.83 V into 4 ohms against a wall")
         << SplInputs{P, "2,5", 88, 150, 116, 0}
-        << SystemInputs{2, inc, Placement::Wall, SensitivityReference::Volts283Into4Ohms, 105}
+        << SystemInputs{"2", inc, Placement::Wall, SensitivityReference::Volts283Into4Ohms, "105"}
         << "104,8" << minus + "0,2"
         << "157,0"
         << "2,44";
@@ -157,7 +157,8 @@ void TestSpl::systemLevel_data()
     // P = 10^((100 − 85.75061 − 4.77121 + 9.54243) / 10) = 79.81049; reach = 2.37452.
     QTest::newRow("three passive speakers of 2.83 V into 6 ohms")
         << SplInputs{P, "3", 87, 50, 116, 0}
-        << SystemInputs{3, inc, Placement::FreeField, SensitivityReference::Volts283Into6Ohms, 100}
+        << SystemInputs{"3", inc, Placement::FreeField, SensitivityReference::Volts283Into6Ohms,
+                        "100"}
         << "98,0" << minus + "2,0"
         << "79,8"
         << "2,37";
@@ -166,7 +167,7 @@ void TestSpl::systemLevel_data()
     // = 10^0.6 = 3.98107; reach = 10^((120 + 12.04120 + 9 − 105) / 20) = 63.39573.
     QTest::newRow("four coherent passive speakers in a corner")
         << SplInputs{P, "4", 90, 1000, 116, 0}
-        << SystemInputs{4, coh, Placement::Corner, SensitivityReference::Volts283Into8Ohms, 105}
+        << SystemInputs{"4", coh, Placement::Corner, SensitivityReference::Volts283Into8Ohms, "105"}
         << "129,0"
         << "+24,0"
         << "4,0"
@@ -174,21 +175,21 @@ void TestSpl::systemLevel_data()
     // L = 111 at 1 m, the target itself: no headroom either way, 100 W needed, reached at 1 m.
     QTest::newRow("the target reached exactly")
         << SplInputs{P, "1", 91, 100, 116, 0}
-        << SystemInputs{1, inc, Placement::FreeField, oneWatt, 111} << "111,0"
+        << SystemInputs{"1", inc, Placement::FreeField, oneWatt, "111"} << "111,0"
         << "0,0"
         << "100,0"
         << "1,00";
     // P = 10^((110 − 85 + 20·log10(4)) / 10) = 10^3.70412 = 5059.64426.
     QTest::newRow("power in thousands, grouped")
         << SplInputs{P, "4", 85, 100, 116, 0}
-        << SystemInputs{1, inc, Placement::FreeField, oneWatt, 110} << "93,0" << minus + "17,0"
+        << SystemInputs{"1", inc, Placement::FreeField, oneWatt, "110"} << "93,0" << minus + "17,0"
         << "5" + nbsp + "059,6"
         << "0,56";
     // P = 10^((120 − 75 + 26.02060) / 10) = 12649110.64067; L = 75 − 26.02060 = 48.97940;
     // reach = 10^(−45 / 20) = 0.00562.
     QTest::newRow("power in millions, grouped")
         << SplInputs{P, "20", 75, 1, 116, 0}
-        << SystemInputs{1, inc, Placement::FreeField, oneWatt, 120} << "49,0" << minus + "71,0"
+        << SystemInputs{"1", inc, Placement::FreeField, oneWatt, "120"} << "49,0" << minus + "71,0"
         << "12" + nbsp + "649" + nbsp + "110,6"
         << "0,01";
     // L = 116 + 10·log10(5) + 6 − 20·log10(3.5) = 116 + 6.98970 + 6 − 10.88136 = 118.10834;
@@ -196,8 +197,8 @@ void TestSpl::systemLevel_data()
     // passive speaker's only.
     QTest::newRow("five active speakers by a wall and the floor")
         << SplInputs{SourceMode::Active, "3,5", 91, 100, 116, 0}
-        << SystemInputs{5, inc, Placement::WallAndFloor, SensitivityReference::Volts283Into4Ohms,
-                        105}
+        << SystemInputs{"5", inc, Placement::WallAndFloor, SensitivityReference::Volts283Into4Ohms,
+                        "105"}
         << "118,1"
         << "+13,1"
         << ""
@@ -205,7 +206,7 @@ void TestSpl::systemLevel_data()
     // L = 118 + 20·log10(2) − 20·log10(2) = 118; reach = 10^((118 + 6.02060 − 130) / 20) = 0.50238.
     QTest::newRow("two coherent catalogue speakers of 118 dB")
         << SplInputs{SourceMode::Catalogue, "2", 91, 100, 116, 0}
-        << SystemInputs{2, coh, Placement::FreeField, oneWatt, 130} << "118,0" << minus + "12,0"
+        << SystemInputs{"2", coh, Placement::FreeField, oneWatt, "130"} << "118,0" << minus + "12,0"
         << ""
         << "0,50";
 }
@@ -234,14 +235,25 @@ void TestSpl::systemLevelFails_data()
     QTest::addColumn<SystemInputs>("system");
 
     const SplInputs start{SourceMode::Passive, "3,5", 91, 100, 116, 0};
-    const SystemInputs one{1, Summing::Incoherent, Placement::FreeField,
-                           SensitivityReference::OneWatt, 105};
-    QTest::newRow("no speakers") << start
-                                 << SystemInputs{0, Summing::Incoherent, Placement::Wall,
-                                                 SensitivityReference::OneWatt, 105};
-    QTest::newRow("a negative count")
-        << start
-        << SystemInputs{-2, Summing::Coherent, Placement::Wall, SensitivityReference::OneWatt, 105};
+    const SystemInputs one{"1", Summing::Incoherent, Placement::FreeField,
+                           SensitivityReference::OneWatt, "105"};
+    const auto withTexts = [](const char* speakers, const char* target) {
+        return SystemInputs{speakers, Summing::Incoherent, Placement::Wall,
+                            SensitivityReference::OneWatt, target};
+    };
+    // The count and the target are whole numbers within their fields' ranges, nothing else.
+    QTest::newRow("no speakers") << start << withTexts("0", "105");
+    QTest::newRow("100 speakers") << start << withTexts("100", "105");
+    QTest::newRow("2,5 speakers") << start << withTexts("2,5", "105");
+    QTest::newRow("no count") << start << withTexts("", "105");
+    QTest::newRow("a target of 85,5") << start << withTexts("1", "85,5");
+    QTest::newRow("a target of 85.5") << start << withTexts("1", "85.5");
+    QTest::newRow("a target of 0") << start << withTexts("1", "0");
+    QTest::newRow("a target of 201") << start << withTexts("1", "201");
+    QTest::newRow("a target in letters") << start << withTexts("1", "abc");
+    QTest::newRow("a negative count") << start
+                                      << SystemInputs{"-2", Summing::Coherent, Placement::Wall,
+                                                      SensitivityReference::OneWatt, "105"};
     QTest::newRow("a distance that is no number")
         << SplInputs{SourceMode::Passive, "3.5", 91, 100, 116, 0} << one;
     QTest::newRow("a distance of 0") << SplInputs{SourceMode::Passive, "0", 91, 100, 116, 0} << one;

@@ -131,9 +131,10 @@ void TestCeilingLayout::layout_data()
     // r = s = 2.7: 6 / 2.7 = 2.22 → 3, 4 / 2.7 = 1.48 → 2; (6 − 5.4)/2, (4 − 2.7)/2.
     row("ears at the floor", 90, "2,7", "0", "6", "4", square, full, "5,40", "2,70", {2, 3, 3, 6},
         "0,30 × 0,65");
-    // 1.5·tan 22.5° = 0.62132 = s; 10^6 / s = 1609475.7 → 1609476 a side, 1609476² in all.
-    row("a huge room", 45, "2,7", "1,2", "1E6", "1E6", square, full, "1,24", "0,62",
-        {1609476, 1609476, 1609476, 2590412994576}, "0,22 × 0,22");
+    // 1.5·tan 22.5° = 0.62132 = s; 10^4 / s = 16094.757 → 16095 a side, 16095² in all;
+    // (10^4 − 16094·s) / 2 = 0.23520.
+    row("a large room", 45, "2,7", "1,2", "1E4", "1E4", square, full, "1,24", "0,62",
+        {16095, 16095, 16095, 259049025}, "0,24 × 0,24");
     // 1.5·tan 89.5° = 171.883; s = r·√2 = 243.08: one speaker in the middle.
     row("179 degrees", 179, "2,7", "1,2", "6", "4", square, minimum, "343,77", "243,08",
         {1, 1, 1, 1}, "3,00 × 2,00");
@@ -166,8 +167,12 @@ void TestCeilingLayout::layout_data()
     failing("a height difference beyond the range", 90, "1E4932", "-1E4932", "6", "4", input);
     // 10^30 / 0.62 steps, beyond 2^63.
     failing("a row beyond 64 bits", 45, "2,7", "1,2", "1E30", "4", input);
-    // 1.6·10^10 rows of 1.6·10^10 each fit in 64 bits; their product does not.
     failing("a total beyond 64 bits", 45, "2,7", "1,2", "1E10", "1E10", input);
+    // 10^6 / 0.62132 = 1609475.7 speakers a side.
+    failing("a room of 1000 km", 45, "2,7", "1,2", "1E6", "1E6", input);
+    // 1 m above the ears at 90°, minimum overlap: s = √2 m, and 141420 / √2 = 99999,7.
+    failing("100 000 speakers along the length", 90, "2,2", "1,2", "141420", "4", input);
+    failing("100 000 rows", 90, "2,2", "1,2", "4", "141420", input);
     failing("an angle of 0", 0, "2,7", "1,2", "6", "4", input);
     failing("an angle beyond 180", 181, "2,7", "1,2", "6", "4", input);
 }
@@ -290,6 +295,8 @@ void TestCeilingLayout::manySpeakersAreCountedNotPlaced_data()
     // 1 m above the ears at 90°, full overlap: r = s = 1 m, so a 100 m square room takes 100².
     QTest::newRow("10 000, placed") << "100" << qint64(10'000) << true;
     QTest::newRow("10 100, counted") << "100,5" << qint64(10'100) << false;
+    // The most a row takes: 100 rows of 99 999.
+    QTest::newRow("99 999 a row, counted") << "99999" << qint64(9'999'900) << false;
 }
 
 void TestCeilingLayout::manySpeakersAreCountedNotPlaced()

@@ -83,6 +83,9 @@ private Q_SLOTS:
     void ceilingFailureKeepsThePanel_data();
     void ceilingFailureKeepsThePanel();
     void closedPanelIsLeftAlone();
+    void openingThePanelWorksItOut_data();
+    void openingThePanelWorksItOut();
+    void shiftedRowsInOneWordInEnglish();
 };
 
 void TestSurroundWindow::init()
@@ -379,6 +382,12 @@ void TestSurroundWindow::ceilingLayout_data()
         << 0 << QStringList{"2,7", "1,2", "1500", "1000"} << 0 << 2
         << QStringList{"1,24 м", "0,62 м", "1" + nbsp + "610 × 2" + nbsp + "415",
                        "3" + nbsp + "888" + nbsp + "150", "0,07 × 0,15 м"};
+    // Lengths of any size read right: r = 10^300 m, s = r·√2; one speaker, half the room from
+    // each wall, the two distances sharing a line.
+    QTest::newRow("a ceiling 1E300 m above a room of 1E200 m")
+        << 5 << QStringList{"1E300", "1,2", "1E200", "1E200"} << 0 << 1
+        << QStringList{"2,00 × 10^300 м", "1,41 × 10^300 м", "1 × 1", "1",
+                       "5,00 × 10^199 × 5,00 × 10^199 м"};
     // The circle has no edge: nothing to lay out, and no error.
     QTest::newRow("180°") << 9 << QStringList{"2,7", "1,2", "6", "4"} << 0 << 1
                           << QStringList{"∞", "∞", "—", "—", "—"};
@@ -400,6 +409,13 @@ void TestSurroundWindow::ceilingLayout()
     QVERIFY(ambisk.click("calculateButton").isEmpty());
     QCOMPARE(ambisk.panelResults(), results);
     QCOMPARE(ambisk.results(), closed.results());
+    for (const char* name : {"diameterResultLabel", "ceilingSpacingResultLabel", "gridResultLabel",
+                             "totalResultLabel", "marginsResultLabel"}) {
+        const auto* label = ambisk.get<QLabel>(name);
+        QVERIFY2(label->mapTo(ambisk.window.get(), QPoint(label->width(), 0)).x() <=
+                     ambisk.window->width(),
+                 name);
+    }
     const QString description = ambisk.get("ceilingPlan")->accessibleDescription();
     QVERIFY2(description.contains(results[3]) || results[3] == "—", qPrintable(description));
 }
@@ -415,6 +431,8 @@ void TestSurroundWindow::ceilingFailureKeepsThePanel_data()
     QTest::newRow("width below 0") << QStringList{"2,7", "1,2", "6", "-4"} << inputErrorLines;
     QTest::newRow("ear height not a number")
         << QStringList{"2,7", "1.2", "6", "4"} << inputErrorLines;
+    // 1E9 / 2,12 m is far more speakers along the room than any room takes.
+    QTest::newRow("a room of 1E9 m") << QStringList{"2,7", "1,2", "1E9", "4"} << inputErrorLines;
 }
 
 void TestSurroundWindow::ceilingFailureKeepsThePanel()
@@ -444,13 +462,65 @@ void TestSurroundWindow::closedPanelIsLeftAlone()
     untouched.get<QSlider>("angleSlider")->setValue(5);
     QVERIFY(untouched.click("calculateButton").isEmpty());
     Ambisk ambisk;
+    ambisk.setCeiling(5, {"2,7", "1,2", "6", "4"}, 0, 1);
+    const QStringList opened = ambisk.panelResults();
     ambisk.setCeiling(5, {"1", "2", "6", "4"}, 0, 1); // the ceiling below the ears
     ambisk.click("moreToggle");
     QVERIFY(ambisk.get<QWidget>("morePanel")->isHidden());
     QCOMPARE(ambisk.window->height(), 385);
     QVERIFY(ambisk.click("calculateButton").isEmpty());
-    QCOMPARE(ambisk.panelResults(), QStringList(5, "???"));
+    QCOMPARE(ambisk.panelResults(), opened);
     QCOMPARE(ambisk.results(), untouched.results());
+}
+
+void TestSurroundWindow::openingThePanelWorksItOut_data()
+{
+    QTest::addColumn<bool>("calculated"); // pressed before the panel's fields were typed
+    QTest::addColumn<QStringList>("fields");
+    QTest::addColumn<QStringList>("results");
+    QTest::addColumn<bool>("planned");
+
+    // 90°, square, minimum, as in ceilingLayout's first row.
+    const QStringList laidOut{"3,00 м", "2,12 м", "2 × 3", "6", "0,88 × 0,94 м"};
+    QTest::newRow("before any calculation")
+        << false << QStringList{"2,7", "1,2", "6", "4"} << laidOut << true;
+    QTest::newRow("after a calculation")
+        << true << QStringList{"2,7", "1,2", "6", "4"} << laidOut << true;
+    // Nothing was asked: no box, and no results.
+    QTest::newRow("a ceiling below the ears")
+        << true << QStringList{"1", "2", "6", "4"} << QStringList(5, "???") << false;
+    QTest::newRow("a length that is no number")
+        << false << QStringList{"2,7", "1,2", "шесть", "4"} << QStringList(5, "???") << false;
+}
+
+// The panel's results come from the inputs as they are when it opens.
+void TestSurroundWindow::openingThePanelWorksItOut()
+{
+    QFETCH(bool, calculated);
+    QFETCH(QStringList, fields);
+    QFETCH(QStringList, results);
+    QFETCH(bool, planned);
+    Ambisk ambisk;
+    if (calculated)
+        QVERIFY(ambisk.click("calculateButton").isEmpty());
+    const char* names[] = {"ceilingHeightEdit", "earHeightEdit", "roomLengthEdit", "roomWidthEdit"};
+    for (int i = 0; i < 4; ++i)
+        ambisk.get<QLineEdit>(names[i])->setText(fields[i]);
+    QVERIFY(ambisk.click("moreToggle").isEmpty());
+    QCOMPARE(ambisk.panelResults(), results);
+    QCOMPARE(!ambisk.get("ceilingPlan")->accessibleDescription().isEmpty(), planned);
+}
+
+// The rows of one fewer speaker are told of in the same words in the result and the plan.
+void TestSurroundWindow::shiftedRowsInOneWordInEnglish()
+{
+    const LanguageScope scope(Language::English);
+    Ambisk ambisk;
+    ambisk.setCeiling(5, {"2,7", "1,2", "6", "5"}, 1, 1);
+    QVERIFY(ambisk.click("calculateButton").isEmpty());
+    QCOMPARE(ambisk.text("gridResultLabel"), "3 × 3 and 2 alternately");
+    const QString description = ambisk.get("ceilingPlan")->accessibleDescription();
+    QVERIFY2(description.contains("3 and 2 alternately"), qPrintable(description));
 }
 
 } // namespace veltrane::testing
