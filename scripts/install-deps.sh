@@ -12,6 +12,11 @@ packages=(
     "$@"
 )
 
+# One run at a time (a build in the background may install too): apt takes one user only.
+lock=/tmp/veltrane-apt.lock
+exec 9>>"$lock"
+flock 9
+
 missing=()
 for package in "${packages[@]}"; do
     status=$(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null || true)

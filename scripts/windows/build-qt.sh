@@ -17,6 +17,10 @@ toolchain=$source_dir/cmake/windows-toolchain.cmake
 key=$(cat "$0" "$toolchain" | sha256sum | cut -c1-12)
 cache_root=$HOME/.cache/veltrane
 prefix=$cache_root/windows-qt-$qt_version-jpeg-$jpeg_version-$key
+mkdir -p "$cache_root"
+# One build at a time: a second run waits for the first and then finds its result.
+exec 9>"$cache_root/build-qt.lock"
+flock 9
 if [ -f "$prefix/.complete" ]; then
     ln -sfn "$prefix" "$cache_root/windows-qt"
     echo "$prefix"
@@ -27,7 +31,10 @@ fi
 bash scripts/install-deps.sh g++-mingw-w64-x86-64-posix mingw-w64-tools dpkg-dev qt6-base-dev \
     qt6-base-dev-tools qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n ninja-build cmake
 
-# Source packages come from the archive the machine already installs from.
+# Source packages come from the archive the machine already installs from; apt is taken in turn
+# with install-deps.sh.
+exec 8>>/tmp/veltrane-apt.lock
+flock 8
 if ! grep -rqs '^\(Types: .*deb-src\|deb-src \)' /etc/apt/sources.list /etc/apt/sources.list.d; then
     sudo=()
     [ "$(id -u)" -eq 0 ] || sudo=(sudo)
@@ -57,6 +64,7 @@ fi
 # Debian's source leaves out Qt's copy of the Wintab headers (their licence is not free); Wine's
 # LGPL ones serve the windows platform plugin, behind the macros Wine defines elsewhere.
 apt-get download -q libwine-dev >/dev/null
+flock --unlock 8
 dpkg-deb -x libwine-dev_*.deb wine-dev
 wintab=$qt_source/src/3rdparty/wintab
 mkdir -p "$wintab"

@@ -238,6 +238,7 @@ void TestCatalogue::fileChangedOnDisk()
 #endif
 
     // Written over where it lies: lines no longer where they were give neither name nor value.
+    veltrane::testing::writeFile(path, "C;90\n");
     const auto reopened = Catalogue::load(path);
     QVERIFY(reopened);
     veltrane::testing::writeFile(path, "Cc;90\n");

@@ -87,7 +87,7 @@ check "the uninstaller is listed in Apps" eval "reg_query '$uninstall_key' /v Di
 chown -R root:root "$installed"
 chmod -R go-w "$installed"
 
-shot() { import -window root "$shots/$1.png"; }
+shot() { import -window "${2:-root}" "$shots/$1.png"; } # name [window]
 click_in() { # window, x, y
     read -r wx wy _ _ < <(xwin geometry "$1")
     xdotool mousemove $((wx + $2)) $((wy + $3)) click 1
@@ -124,7 +124,18 @@ for role in sound_pressure surround dispersion; do
         # shellcheck disable=SC2086 # the keys are words
         keys ${example[$role]}
         sleep 1
-        shot "$command"
+        shot "$command" "$window"
+        if [ "$role" = dispersion ]; then # a distance that is no number: the error box
+            keys shift+Tab ctrl+a x Tab space
+            if box=$(xwin another "${veltrane_executable[$role]}.exe" "$window" 20); then
+                pass "$command explains bad input in a message box"
+                sleep 0.5
+                shot "$command-error" "$box"
+                keys Return
+            else
+                fail "$command explains bad input in a message box"
+            fi
+        fi
         xwin close "$window"
         check "$command ends when its window closes" ended "${veltrane_executable[$role]}"
     else
@@ -140,7 +151,7 @@ if window=$(window_of "${veltrane_executable[filter_q]}" "${title[filter_q]}"); 
     xdotool windowactivate --sync "$window" 2>/dev/null || true
     type_text 1000 && keys Tab && type_text 1200 && keys Return ctrl+a
     sleep 0.5
-    shot nodra
+    shot nodra "$window"
     keys ctrl+s
     if xwin another "${veltrane_executable[filter_q]}.exe" "$window" 20 >/dev/null; then
         pass "nodra asks where to save its list"
@@ -171,7 +182,7 @@ start "${veltrane_command[launcher]}"
 if window=$(window_of "${veltrane_executable[launcher]}" "${title[launcher]}"); then
     pass "hubrel starts from the Start menu and shows its window"
     xdotool windowactivate --sync "$window" 2>/dev/null || true
-    shot hubrel
+    shot hubrel "$window"
     autostart_check() { click_in "$window" 22 344; } # "Добавить в автозагрузку"
     registered() { reg_query "$run_key" /v Veltrane | grep -qF '"C:\Program Files\Veltrane\hubrel.exe"'; }
     unregistered() { ! reg_query "$run_key" /v Veltrane >/dev/null; }
@@ -181,7 +192,7 @@ if window=$(window_of "${veltrane_executable[launcher]}" "${title[launcher]}"); 
     check "clearing autostart removes the value" eventually unregistered
     autostart_check
     check "and setting it again writes it again" eventually registered
-    shot hubrel-autostart
+    shot hubrel-autostart "$window"
     # Closed, the window hides to the notification area; the exit command ends it.
     xwin close "$window"
     as_user wineserver --kill || true
