@@ -30,9 +30,7 @@ public:
     }
     ~UserConfigFolder()
     {
-#ifdef Q_OS_WIN
         QDir(path_).removeRecursively();
-#endif
     }
     UserConfigFolder(const UserConfigFolder&) = delete;
     UserConfigFolder& operator=(const UserConfigFolder&) = delete;
