@@ -15,15 +15,8 @@ source build/programs.sh # the programs' names and versions
 echo "== installing $deb"
 apt-get install -y -q "$deb" >/dev/null
 
-passes=0
-failures=0
-pass() { echo "ok: $1"; passes=$((passes + 1)); }
-fail() { echo "FAILED: $1"; failures=$((failures + 1)); }
-check() { # description, command...
-    local what=$1
-    shift
-    if "$@" >/dev/null; then pass "$what"; else fail "$what"; fi
-}
+# shellcheck source=tests/support/checks.sh
+source tests/support/checks.sh
 
 check "desktop entries are valid" desktop-file-validate /usr/share/applications/veltrane-*.desktop
 for command in hubrel ludvar ambisk fanlo nodra; do

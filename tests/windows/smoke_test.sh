@@ -21,15 +21,8 @@ shots=$source_dir/build-windows/smoke
 rm -rf "$shots"
 mkdir -p "$shots"
 
-passes=0
-failures=0
-pass() { echo "ok: $1"; passes=$((passes + 1)); }
-fail() { echo "FAILED: $1"; failures=$((failures + 1)); }
-check() { # description, command...
-    local what=$1
-    shift
-    if "$@" >/dev/null 2>&1; then pass "$what"; else fail "$what"; fi
-}
+# shellcheck source=tests/support/checks.sh
+source tests/support/checks.sh
 
 home=$(mktemp -d)
 chmod 755 "$home"
