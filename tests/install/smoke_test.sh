@@ -31,18 +31,13 @@ check "the readme lies beside the programs" cmp packaging/readme.txt /usr/lib/ve
 home=$(mktemp -d)
 chown nobody "$home"
 log=$(mktemp) # what the programs print
-displayfile=$(mktemp)
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -ac 3>"$displayfile" 2>/dev/null &
-xvfb=$!
-for _ in $(seq 100); do [ -s "$displayfile" ] && break; sleep 0.05; done
-DISPLAY=:$(head -n 1 "$displayfile")
-export DISPLAY
+start_virtual_display 1024x768x24
 trayer --edge top --align right --widthtype request --height 32 --SetDockType true >/dev/null 2>&1 &
 tray=$!
 cleanup() {
     pkill -u nobody -f /usr/lib/veltrane/ 2>/dev/null || true
     kill "$tray" "$xvfb" 2>/dev/null || true
-    rm -rf "$home" "$displayfile" "$log"
+    rm -rf "$home" "$log"
 }
 trap cleanup EXIT
 

@@ -1,5 +1,5 @@
-# The checks of a smoke test, sourced by it: each prints "ok:" or "FAILED:" and is counted in
-# $passes and $failures.
+# What a smoke test shares, sourced by it: checks, each printing "ok:" or "FAILED:" and counted
+# in $passes and $failures, and a virtual X display.
 # shellcheck shell=bash
 passes=0
 failures=0
@@ -9,4 +9,18 @@ check() { # description, command...: passes when the command does; its output is
     local what=$1
     shift
     if "$@" >/dev/null 2>&1; then pass "$what"; else fail "$what"; fi
+}
+
+# Starts Xvfb with a screen of GEOMETRY (1024x768x24), open to local clients, on a free display:
+# exports DISPLAY and sets $xvfb to its process, for the caller to end.
+start_virtual_display() {
+    local displayfile
+    displayfile=$(mktemp)
+    Xvfb -displayfd 3 -screen 0 "$1" -nolisten tcp -ac 3>"$displayfile" 2>/dev/null &
+    # shellcheck disable=SC2034 # ended by the caller
+    xvfb=$!
+    for _ in $(seq 100); do [ -s "$displayfile" ] && break; sleep 0.05; done
+    DISPLAY=:$(head -n 1 "$displayfile")
+    export DISPLAY
+    rm -f "$displayfile"
 }

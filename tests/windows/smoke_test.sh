@@ -32,12 +32,7 @@ localedef -i ru_RU -f UTF-8 "$home/locales/ru_RU.UTF-8" 2>/dev/null ||
     [ -f "$home/locales/ru_RU.UTF-8/LC_CTYPE" ]
 cp "$setup" "$home/setup.exe"
 chown -R nobody "$home"
-displayfile=$(mktemp)
-Xvfb -displayfd 3 -screen 0 1280x900x24 -nolisten tcp -ac 3>"$displayfile" 2>/dev/null &
-xvfb=$!
-for _ in $(seq 100); do [ -s "$displayfile" ] && break; sleep 0.05; done
-DISPLAY=:$(head -n 1 "$displayfile")
-export DISPLAY
+start_virtual_display 1280x900x24
 prefix=$home/wine
 as_user() {
     runuser -u nobody -- env -i PATH="$PATH" HOME="$home" USER=nobody DISPLAY="$DISPLAY" \
@@ -47,7 +42,7 @@ as_user() {
 cleanup() {
     as_user wineserver --kill 2>/dev/null || true
     kill "$xvfb" 2>/dev/null || true
-    rm -rf "$home" "$displayfile"
+    rm -rf "$home"
 }
 trap cleanup EXIT
 
