@@ -41,6 +41,10 @@ PictureFolder::PictureFolder(const QString& folder)
     : prefix_(folder + u'/')
 {}
 
+PictureFolder::PictureFolder(const programs::Program& program)
+    : PictureFolder(QStringLiteral(":/pictures/") + QString::fromUtf16(program.role))
+{}
+
 QString PictureFolder::file(const QString& name, ColourScheme scheme) const
 {
     if (scheme == ColourScheme::Dark) {

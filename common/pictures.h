@@ -2,6 +2,8 @@
 
 #include "colour_scheme.h"
 
+#include "veltrane_programs.h"
+
 #include <QIcon>
 #include <QPixmap>
 #include <QString>
@@ -24,6 +26,8 @@ QString pictureFileFor(const QString& path, qreal devicePixelRatio);
 class PictureFolder {
 public:
     explicit PictureFolder(const QString& folder);
+    // The program's own folder.
+    explicit PictureFolder(const programs::Program& program);
 
     // The picture NAME.jpg or NAME.png for `scheme` in the rendering that fits
     // `devicePixelRatio`, marked with the ratio it was drawn for, so that it shows at the size of

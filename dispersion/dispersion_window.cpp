@@ -14,7 +14,7 @@
 namespace veltrane::dispersion {
 
 namespace {
-Q_LOGGING_CATEGORY(trace, "veltrane.dispersion")
+Q_LOGGING_CATEGORY(trace, programs::dispersion.traceName)
 } // namespace
 
 QString DispersionWindow::applicationTitle()
@@ -27,7 +27,7 @@ DispersionWindow::DispersionWindow(QWidget* parent)
     , ui_(std::make_unique<Ui::DispersionWindow>())
 {
     ui_->setupUi(this);
-    const PictureFolder pictures(QStringLiteral(":/pictures/dispersion"));
+    const PictureFolder pictures(programs::dispersion);
     setUpWindow(this, {412, 322}, pictures);
     pictures.show(ui_->roomPicture, QStringLiteral("room.jpg"));
     makeResultLabel(ui_->angleResultLabel);

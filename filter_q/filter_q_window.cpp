@@ -27,7 +27,7 @@ namespace veltrane::filter_q {
 
 namespace {
 
-Q_LOGGING_CATEGORY(trace, "veltrane.filter_q")
+Q_LOGGING_CATEGORY(trace, programs::filterQ.traceName)
 
 QStringList informationText()
 {
@@ -142,7 +142,7 @@ FilterQWindow::FilterQWindow(const QString& programDirectory, QWidget* parent)
     , settingsFile_(programDirectory, QString::fromUtf16(settingsFileName))
 {
     ui_->setupUi(this);
-    const PictureFolder pictures(QStringLiteral(":/pictures/filter_q"));
+    const PictureFolder pictures(programs::filterQ);
     setUpWindow(this, {320, 300}, pictures);
     pictures.show(ui_->curvePicture, QStringLiteral("curve.png"));
     const std::pair<QToolButton*, const char*> buttons[] = {{ui_->calculateButton, "calculate"},

@@ -26,7 +26,7 @@ namespace veltrane::launcher {
 
 namespace {
 
-Q_LOGGING_CATEGORY(trace, "veltrane.launcher")
+Q_LOGGING_CATEGORY(trace, programs::launcher.traceName)
 
 QStringList aboutText()
 {
@@ -77,7 +77,7 @@ LauncherWindow::LauncherWindow(const QString& programDirectory, std::chrono::mil
     , trayWait_(trayWait)
 {
     ui_->setupUi(this);
-    const PictureFolder pictures(QStringLiteral(":/pictures/launcher"));
+    const PictureFolder pictures(programs::launcher);
     setUpWindow(this, {281, 369}, pictures);
     pictures.show(ui_->filterQPicture, QStringLiteral("filter_q.png"));
     pictures.show(ui_->soundPressurePicture, QStringLiteral("sound_pressure.png"));
@@ -142,9 +142,9 @@ void LauncherWindow::writeSettings()
 
 void LauncherWindow::createTrayIcon()
 {
-    trayIcon_ = new QSystemTrayIcon(PictureFolder(QStringLiteral(":/pictures/launcher"))
-                                        .icon(QStringLiteral("tray.png"), ColourScheme::Light),
-                                    this);
+    trayIcon_ = new QSystemTrayIcon(
+        PictureFolder(programs::launcher).icon(QStringLiteral("tray.png"), ColourScheme::Light),
+        this);
     trayIcon_->setContextMenu(trayMenu_);
     connect(trayIcon_, &QSystemTrayIcon::activated, this,
             [this](QSystemTrayIcon::ActivationReason reason) {

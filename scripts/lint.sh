@@ -24,10 +24,13 @@ if grep -q -E '^[EWIP]: ' <<<"$report"; then
 fi
 echo "appstream: $metainfo valid"
 
-# Our sources as the build compiles them; not the files Qt's tools generate.
-folders='common|sound_pressure|surround|dispersion|filter_q|launcher|tests|bench|fuzz'
-run-clang-tidy-14 -p build -quiet -j "$(nproc)" "^$PWD/($folders)/[^ ]*\\.cpp\$" >build/clang-tidy.log 2>&1 ||
-    status=$?
+# Our sources and headers as the build compiles them (each program's folder, from the build's
+# list of programs, and the shared ones); not the files Qt's tools generate.
+# shellcheck source=build/programs.sh
+source build/programs.sh
+folders=$(IFS='|' && echo "common|${veltrane_programs[*]}|tests|bench|fuzz")
+run-clang-tidy-14 -p build -quiet -j "$(nproc)" -header-filter "^$PWD/($folders)/.*\\.h\$" \
+    "^$PWD/($folders)/[^ ]*\\.cpp\$" >build/clang-tidy.log 2>&1 || status=$?
 if [ "${status:-0}" -ne 0 ] || grep -q -E '(warning|error):' build/clang-tidy.log; then
     sed -E 's/\x1b\[[0-9;]*m//g' build/clang-tidy.log | grep -E -A4 '(warning|error):' | head -n 200
     echo "clang-tidy: findings above (all of them in build/clang-tidy.log)"

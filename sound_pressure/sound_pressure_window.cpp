@@ -20,7 +20,7 @@
 namespace veltrane::sound_pressure {
 
 namespace {
-Q_LOGGING_CATEGORY(trace, "veltrane.sound_pressure")
+Q_LOGGING_CATEGORY(trace, programs::soundPressure.traceName)
 } // namespace
 
 // The catalogue as the drop-down's list: one row a line, showing its name. The names are made
@@ -63,7 +63,7 @@ SoundPressureWindow::SoundPressureWindow(const QString& programDirectory, QWidge
     , programDirectory_(programDirectory)
 {
     ui_->setupUi(this);
-    const PictureFolder pictures(QStringLiteral(":/pictures/sound_pressure"));
+    const PictureFolder pictures(programs::soundPressure);
     setUpWindow(this, {282, 414}, pictures);
     pictures.show(ui_->roomPicture, QStringLiteral("room.jpg"));
 

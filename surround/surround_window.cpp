@@ -18,7 +18,7 @@ namespace veltrane::surround {
 
 namespace {
 
-Q_LOGGING_CATEGORY(trace, "veltrane.surround")
+Q_LOGGING_CATEGORY(trace, programs::surround.traceName)
 
 // The integer digits a number shows before it turns to the scientific form, where two numbers
 // share a result's line.
@@ -49,7 +49,7 @@ SurroundWindow::SurroundWindow(QWidget* parent)
     , ui_(std::make_unique<Ui::SurroundWindow>())
 {
     ui_->setupUi(this);
-    const PictureFolder pictures(QStringLiteral(":/pictures/surround"));
+    const PictureFolder pictures(programs::surround);
     setUpWindow(this, {538, 419}, pictures);
     pictures.show(ui_->wallPicture, QStringLiteral("wall.jpg"));
     pictures.show(ui_->ceilingPicture, QStringLiteral("ceiling.jpg"));

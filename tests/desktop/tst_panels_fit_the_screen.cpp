@@ -61,10 +61,10 @@ private Q_SLOTS:
 void TestPanelsFitTheScreen::initTestCase()
 {
     QCOMPARE(QGuiApplication::platformName(), "xcb");
-    // The taskbar has reserved its strip once the free area is lower than the screen.
+    // The session started the program once the taskbar had reserved its strip.
     const QScreen* screen = QGuiApplication::primaryScreen();
-    QTRY_VERIFY_WITH_TIMEOUT(screen->availableGeometry().height() < screen->geometry().height(),
-                             30000);
+    QVERIFY2(screen->availableGeometry().height() < screen->geometry().height(),
+             qPrintable(describe(screen->availableGeometry())));
 }
 
 void TestPanelsFitTheScreen::openPanelFits_data()
@@ -90,7 +90,7 @@ void TestPanelsFitTheScreen::openPanelFits()
         showActive(opened.window.get());
     });
     QWidget* window = opened.window.get();
-    QTRY_VERIFY_WITH_TIMEOUT(!window->windowHandle()->frameMargins().isNull(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(!window->windowHandle()->frameMargins().isNull(), 20000);
 
     boxesOf([&] { QTest::mouseClick(opened.panel->toggle(), Qt::LeftButton); });
     QVERIFY(opened.panel->isOpen());
@@ -101,7 +101,7 @@ void TestPanelsFitTheScreen::openPanelFits()
                        .arg(describe(window->frameGeometry()), describe(available))),
         30000);
     // The window got the size it asked for: the window manager did not cut it.
-    QTRY_COMPARE_WITH_TIMEOUT(window->windowHandle()->size(), window->size(), 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(window->windowHandle()->size(), window->size(), 20000);
 
     // Every control of the panel lies inside the window; or the panel scrolls, its scroll area
     // inside the window with a scroll bar to bring each into sight.

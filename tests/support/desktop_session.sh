@@ -60,12 +60,14 @@ if $taskbar; then
     # from it (_NET_WORKAREA's height below the screen's).
     height=${VELTRANE_SCREEN:-1024x768}
     height=${height#*x}
+    reserved=false
     for _ in $(seq 600); do
         workarea=$(xprop -root _NET_WORKAREA 2>/dev/null | sed -n 's/.*= *//p' | tr -d ' ')
         IFS=, read -r _ _ _ free _ <<<"$workarea"
-        [ -n "${free:-}" ] && [ "$free" -lt "$height" ] && break
+        [ -n "${free:-}" ] && [ "$free" -lt "$height" ] && reserved=true && break
         sleep 0.05
     done
+    $reserved || { echo "desktop_session.sh: the taskbar took no room: $workarea" >&2; exit 1; }
 fi
 
 # No session bus: Qt then docks its tray icons through the X11 protocol trayer speaks.
