@@ -112,9 +112,10 @@ public:
     {
         QProxyStyle::drawControl(element, option, painter, widget);
         // The platform's style marks a focused push button by its outline's colour alone, and a
-        // flat one not at all.
+        // flat one not at all. The frame goes over the outline, clear of a caption that fills
+        // the button.
         if (element == CE_PushButton && focused(option))
-            focusFrame(painter, option, subElementRect(SE_PushButtonFocusRect, option, widget));
+            focusFrame(painter, option, option->rect);
     }
 
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
