@@ -30,6 +30,7 @@
 #include <QToolButton>
 
 #include <chrono>
+#include <cmath>
 #include <memory>
 
 namespace veltrane::testing {
@@ -187,10 +188,16 @@ void TestContrast::controlsStandOut()
         if (boundary.ratio < weakest->ratio)
             weakest = &boundary;
         if (boundary.ratio < 3) {
-            faults << QStringLiteral("%1's %2: %3:1, %4 on %5")
+            QString where;
+            if (!boundary.weakestSide.isEmpty()) {
+                where = QStringLiteral(" (%1 side, %2% of it under 3:1)")
+                            .arg(boundary.weakestSide)
+                            .arg(std::lround(100 * boundary.shareUnderThreeToOne));
+            }
+            faults << QStringLiteral("%1's %2: %3:1, %4 on %5%6")
                           .arg(boundary.control, boundary.part,
                                QString::number(boundary.ratio, 'f', 2), boundary.ink.name(),
-                               boundary.ground.name());
+                               boundary.ground.name(), where);
         }
     }
     qInfo("weakest of %lld boundaries: %s's %s at %.2f:1, %s on %s", qlonglong(boundaries.size()),

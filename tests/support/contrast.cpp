@@ -238,11 +238,13 @@ enum class Side { Top, Bottom, Left, Right };
 struct SideReading {
     double ratio = 0;
     QColor ink;
+    double shareUnderThreeToOne = 0;
 };
 
 // Follows one side of `area` along the middle `share` of its length, leaving out the places in
 // `skipped`; at each place the pixel within `depth` of the edge that stands out most from the
-// ground is the line's there. The reading is the weakest place's; none when no place is left.
+// ground is the line's there. The reading is the weakest place's, with the share of the places
+// under 3:1; none when no place is left.
 std::optional<SideReading> weakestPlace(const QImage& picture, QRect area, Side side, int depth,
                                         double share, QColor ground, const QList<QRect>& skipped)
 {
@@ -250,6 +252,8 @@ std::optional<SideReading> weakestPlace(const QImage& picture, QRect area, Side 
     const int length = across ? area.width() : area.height();
     const int margin = static_cast<int>(std::lround(length * (1 - share) / 2));
     std::optional<SideReading> weakest;
+    int places = 0;
+    int faint = 0;
     for (int along = margin; along < length - margin; ++along) {
         SideReading place{1, ground};
         bool left = false;
@@ -271,9 +275,16 @@ std::optional<SideReading> weakestPlace(const QImage& picture, QRect area, Side 
             if (ratio > place.ratio)
                 place = {ratio, colour};
         }
-        if (!left && (!weakest || place.ratio < weakest->ratio))
+        if (left)
+            continue;
+        ++places;
+        if (place.ratio < 3)
+            ++faint;
+        if (!weakest || place.ratio < weakest->ratio)
             weakest = place;
     }
+    if (weakest)
+        weakest->shareUnderThreeToOne = static_cast<double>(faint) / places;
     return weakest;
 }
 
@@ -284,12 +295,14 @@ BoundaryContrast outlineContrast(const QImage& picture, const QWidget* control, 
 {
     const qreal ratio = picture.devicePixelRatio();
     const int depth = static_cast<int>(std::ceil(2 * ratio));
-    BoundaryContrast found{controlName(control), QString::fromLatin1(part), {}, {}, 21};
+    BoundaryContrast found{controlName(control), QString::fromLatin1(part), {}, {}, 21, {}, 0};
     found.ground = commonestAround(picture, area, static_cast<int>(std::ceil(ratio)),
                                    static_cast<int>(std::ceil(3 * ratio)));
     found.ink = found.ground;
     bool measured = false;
-    for (const Side side : {Side::Top, Side::Bottom, Side::Left, Side::Right}) {
+    const std::pair<Side, const char*> sides[] = {
+        {Side::Top, "top"}, {Side::Bottom, "bottom"}, {Side::Left, "left"}, {Side::Right, "right"}};
+    for (const auto& [side, name] : sides) {
         const auto reading = weakestPlace(picture, area, side, depth, share, found.ground, skipped);
         if (!reading)
             continue;
@@ -297,6 +310,8 @@ BoundaryContrast outlineContrast(const QImage& picture, const QWidget* control, 
         if (reading->ratio < found.ratio) {
             found.ratio = reading->ratio;
             found.ink = reading->ink;
+            found.weakestSide = QString::fromLatin1(name);
+            found.shareUnderThreeToOne = reading->shareUnderThreeToOne;
         }
     }
     if (!measured)
@@ -319,7 +334,7 @@ BoundaryContrast ticksContrast(const QImage& picture, const QSlider* slider, QRe
         for (int x = area.left(); x <= area.right(); ++x)
             ++counts[picture.pixel(x, y)];
     }
-    BoundaryContrast found{controlName(slider), QStringLiteral("ticks"), {}, {}, 1};
+    BoundaryContrast found{controlName(slider), QStringLiteral("ticks"), {}, {}, 1, {}, 0};
     int most = 0;
     for (const auto& [pixel, count] : counts) {
         if (count > most) {

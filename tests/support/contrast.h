@@ -38,6 +38,8 @@ struct BoundaryContrast {
     QColor ink;
     QColor ground;
     double ratio = 0;
+    QString weakestSide;             // "top", "bottom", "left" or "right"; empty for ticks
+    double shareUnderThreeToOne = 0; // of the weakest side's length: 1 where it is all missing
 };
 
 // Every such boundary of the window's enabled controls. Each side of an outline, frame or
