@@ -67,6 +67,20 @@ QPalette windowPalette(ColourScheme scheme)
     return palette;
 }
 
+QColor boundaryColour(ColourScheme scheme)
+{
+    // Light: 3.7:1 on the window and fields, 3.2 on buttons; dark: 4.7, 4.2 and 3.6. The greys
+    // the style derives from the window reach only 1.7:1 in light and 1.1 in dark.
+    return scheme == ColourScheme::Dark ? QColor(0x8a8a8a) : QColor(0x858585);
+}
+
+QColor focusColour(ColourScheme scheme)
+{
+    // The highlight's blue, 5.1:1 on white and 4.5 on buttons; over dark grounds a lighter blue,
+    // 7.9 on the window and 5.9 on buttons, where the highlight would reach only 2.4.
+    return scheme == ColourScheme::Dark ? QColor(0x7ab8ff) : highlight;
+}
+
 QColor resultColour(ColourScheme scheme)
 {
     // Pure red reaches only 4.0:1 on white and 4.1:1 on the dark window; these reach 6.1 and 6.5

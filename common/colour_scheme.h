@@ -21,6 +21,15 @@ ColourScheme desktopScheme();
 // ground it is drawn on (WCAG 2.1), the disabled ones included.
 QPalette windowPalette(ColourScheme scheme);
 
+// The lines that mark out a control: check box and radio button outlines, field borders, a
+// slider's groove and ticks, group box frames. At 3:1 at least against the window, the fields and
+// the buttons (WCAG 2.1, 1.4.11), so that a user sees where each control is.
+QColor boundaryColour(ColourScheme scheme);
+
+// The frame that shows which control has the keyboard's focus, at 3:1 at least against the
+// window, the fields and the buttons, so that it shows wherever it is drawn.
+QColor focusColour(ColourScheme scheme);
+
 // The red of the calculators' results, at 4.5:1 at least against the window and its fields.
 QColor resultColour(ColourScheme scheme);
 

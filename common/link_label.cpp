@@ -1,11 +1,12 @@
 #include "link_label.h"
 
 #include "accessibility.h"
+#include "colour_scheme.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QStyleOptionFocusRect>
-#include <QStylePainter>
+#include <QPainter>
+#include <QStyle>
 
 namespace veltrane {
 
@@ -54,14 +55,21 @@ void LinkLabel::keyPressEvent(QKeyEvent* event)
 
 void LinkLabel::paintEvent(QPaintEvent* event)
 {
-    QLabel::paintEvent(event);
-    if (!hasFocus())
+    if (!hasFocus()) {
+        QLabel::paintEvent(event);
         return;
-    QStylePainter painter(this);
-    QStyleOptionFocusRect focus;
-    focus.initFrom(this);
-    focus.backgroundColor = palette().color(QPalette::Window);
-    painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    }
+    // Focused, the link is drawn reversed, in the window's colour on the focus colour: a frame
+    // round it would cross its letters, which fill the label's height.
+    const auto textAlignment =
+        static_cast<int>(QStyle::visualAlignment(layoutDirection(), alignment()).toInt());
+    const QRect textRect =
+        style()->itemTextRect(fontMetrics(), contentsRect(), textAlignment, isEnabled(), text());
+    QPainter painter(this);
+    painter.fillRect(textRect.adjusted(-2, 0, 2, 0).intersected(rect()),
+                     focusColour(schemeOf(palette())));
+    style()->drawItemText(&painter, contentsRect(), textAlignment, palette(), isEnabled(), text(),
+                          QPalette::Window);
 }
 
 } // namespace veltrane

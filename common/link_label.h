@@ -5,8 +5,8 @@
 namespace veltrane {
 
 // A label that acts as a link: blue, bold, underlined (help links "[?]" are not), a hand
-// cursor, clicked by the mouse. A click does not take the focus; Tab gives it (with a focus
-// frame), and Space or Return then press it.
+// cursor, clicked by the mouse. A click does not take the focus; Tab gives it (the link then
+// drawn reversed, on the focus colour), and Space or Return then press it.
 class LinkLabel final : public QLabel {
     Q_OBJECT
     Q_PROPERTY(bool underlined READ underlined WRITE setUnderlined)

@@ -2,6 +2,7 @@
 
 #include "accessibility.h"
 #include "colour_scheme.h"
+#include "control_style.h"
 #include "pictures.h"
 
 #include <QAbstractItemView>
@@ -14,7 +15,6 @@
 #include <QProxyStyle>
 #include <QScreen>
 #include <QStyle>
-#include <QStyleFactory>
 #include <QWidget>
 #include <QWindow>
 
@@ -26,7 +26,7 @@ QStyle* classicGroupBoxStyle()
 {
     static QPointer<QStyle> style;
     if (!style) {
-        style = QStyleFactory::create(QStringLiteral("Windows"));
+        style = newClassicControlStyle();
         style->setParent(qApp);
     }
     return style;
@@ -116,6 +116,7 @@ public:
 void setUpWindow(QWidget* window, QSize clientSize, const PictureFolder& pictures)
 {
     installAccessibility();
+    useControlStyle();
     markMainWindow(window);
     window->setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                            Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -153,7 +154,7 @@ void centreOnScreen(QWidget* window)
 
 void showRowsWhenDropped(QComboBox* comboBox)
 {
-    auto* style = new ListPopupStyle(QStyleFactory::create(QApplication::style()->name()));
+    auto* style = new ListPopupStyle(newControlStyle());
     style->setParent(comboBox);
     comboBox->setStyle(style);
     // The list was made for a menu-like popup, without a scroll bar.

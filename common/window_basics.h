@@ -13,7 +13,8 @@ namespace veltrane {
 class PictureFolder;
 
 // The look every main window shares: the palette of the desktop's colour scheme, light or dark,
-// followed when the desktop changes it, a fixed client size, a frame without minimise or
+// followed when the desktop changes it, the style that marks out each control and the focus in
+// it (control_style.h), a fixed client size, a frame without minimise or
 // maximise box, the bold 13-pixel dialog font the fixed-width labels are laid out for, and the
 // program's icon, "icon.png" among its pictures.
 void setUpWindow(QWidget* window, QSize clientSize, const PictureFolder& pictures);

@@ -5,6 +5,7 @@
 #include "autostart.h"
 
 #include "common/accessibility.h"
+#include "common/control_style.h"
 #include "common/link_label.h"
 #include "common/message_boxes.h"
 #include "common/pictures.h"
@@ -18,7 +19,6 @@
 #include <QMenu>
 #include <QProxyStyle>
 #include <QSessionManager>
-#include <QStyleFactory>
 #include <QSystemTrayIcon>
 #include <QTimer>
 
@@ -90,7 +90,7 @@ LauncherWindow::LauncherWindow(const QString& programDirectory, std::chrono::mil
 
     // The menu and the links in the order of the launch table.
     trayMenu_ = new QMenu(this);
-    auto* menuStyle = new MenuPictureStyle(QStyleFactory::create(QApplication::style()->name()));
+    auto* menuStyle = new MenuPictureStyle(newControlStyle());
     menuStyle->setParent(trayMenu_);
     trayMenu_->setStyle(menuStyle);
     const LinkLabel* links[] = {ui_->filterQLink, ui_->soundPressureLink, ui_->dispersionLink,
@@ -127,6 +127,9 @@ LauncherWindow::LauncherWindow(const QString& programDirectory, std::chrono::mil
 
     createTrayIcon();
     loadSettings();
+    // The window opens with the focus where its Tab order begins, on the first setting: from the
+    // first link, which comes first in the window's own order, a Space would start a program.
+    ui_->startHiddenCheck->setFocus();
     centreOnScreen(this);
 }
 

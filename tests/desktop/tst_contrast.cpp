@@ -1,6 +1,10 @@
 // Every text of every window readable in the desktop's colour scheme, light or dark, as measured
 // from the drawn pixels: each at 4.5:1 at least against its ground (WCAG 2.1, 1.4.3), results
 // and links included, and again after the desktop has changed its scheme under an open window.
+// The lines that mark out the controls (check box and radio button outlines, field borders, the
+// slider's groove and ticks, group box frames) at 3:1 against their ground along their whole
+// length (1.4.11), at every scale the runs of this test are given; the focus of every control
+// shown by a change at 3:1, hubrel's from the start.
 
 #include "dispersion_window.h"
 #include "filter_q_window.h"
@@ -26,6 +30,7 @@
 #include <QToolButton>
 
 #include <chrono>
+#include <cmath>
 #include <memory>
 
 namespace veltrane::testing {
@@ -71,6 +76,12 @@ private Q_SLOTS:
     void cleanup();
     void everyTextReadable_data();
     void everyTextReadable();
+    void controlsStandOut_data();
+    void controlsStandOut();
+    void focusShows_data();
+    void focusShows();
+    void launcherStartsWithVisibleFocus_data();
+    void launcherStartsWithVisibleFocus();
     void dialogsKeepTheDesktopLook();
     void picturesFollowTheScheme();
 
@@ -139,6 +150,151 @@ void TestContrast::everyTextReadable()
           qPrintable(weakest->control), qPrintable(weakest->text), weakest->ratio,
           qPrintable(weakest->ink.name()), qPrintable(weakest->ground.name()));
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+}
+
+void TestContrast::controlsStandOut_data()
+{
+    everyTextReadable_data();
+}
+
+void TestContrast::controlsStandOut()
+{
+    QFETCH(QString, program);
+    QFETCH(QString, desktop);
+    if (desktop == "dark")
+        QApplication::setPalette(darkDesktopPalette());
+    QTemporaryDir folder;
+    const std::unique_ptr<QWidget> window = createWindow(program, folder.path());
+    showActive(window.get());
+    if (desktop == "turned dark while open")
+        QApplication::setPalette(darkDesktopPalette());
+    const ColourScheme scheme = desktop == "light" ? ColourScheme::Light : ColourScheme::Dark;
+    QTRY_COMPARE(schemeOf(window->palette()), scheme);
+    // Measured without a focused control, whose focus frame would be taken for its outline.
+    if (QWidget* focused = QApplication::focusWidget())
+        focused->clearFocus();
+
+    QList<BoundaryContrast> boundaries = measureBoundaries(window.get());
+    if (auto* more = window->findChild<QAbstractButton*>("moreToggle")) {
+        more->click();
+        if (QWidget* focused = QApplication::focusWidget())
+            focused->clearFocus();
+        boundaries += measureBoundaries(window.get());
+    }
+    QVERIFY(!boundaries.isEmpty());
+    QStringList faults;
+    const BoundaryContrast* weakest = &boundaries.front();
+    for (const BoundaryContrast& boundary : boundaries) {
+        if (boundary.ratio < weakest->ratio)
+            weakest = &boundary;
+        if (boundary.ratio < 3) {
+            QString where;
+            if (!boundary.weakestSide.isEmpty()) {
+                where = QStringLiteral(" (%1 side, %2% of it under 3:1)")
+                            .arg(boundary.weakestSide)
+                            .arg(std::lround(100 * boundary.shareUnderThreeToOne));
+            }
+            faults << QStringLiteral("%1's %2: %3:1, %4 on %5%6")
+                          .arg(boundary.control, boundary.part,
+                               QString::number(boundary.ratio, 'f', 2), boundary.ink.name(),
+                               boundary.ground.name(), where);
+        }
+    }
+    qInfo("weakest of %lld boundaries: %s's %s at %.2f:1, %s on %s", qlonglong(boundaries.size()),
+          qPrintable(weakest->control), qPrintable(weakest->part), weakest->ratio,
+          qPrintable(weakest->ink.name()), qPrintable(weakest->ground.name()));
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+}
+
+void TestContrast::focusShows_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("desktop");
+    for (const char* program : {"ludvar", "ambisk", "fanlo", "nodra", "hubrel"}) {
+        for (const char* desktop : {"light", "dark"})
+            QTest::addRow("%s, %s", program, desktop) << program << desktop;
+    }
+}
+
+// Every control the keyboard reaches, given the focus as Tab gives it, is drawn otherwise than
+// without it, by a change at 3:1 at least.
+void TestContrast::focusShows()
+{
+    QFETCH(QString, program);
+    QFETCH(QString, desktop);
+    if (desktop == "dark")
+        QApplication::setPalette(darkDesktopPalette());
+    QTemporaryDir folder;
+    const std::unique_ptr<QWidget> window = createWindow(program, folder.path());
+    showActive(window.get());
+    QTRY_COMPARE(schemeOf(window->palette()),
+                 desktop == "dark" ? ColourScheme::Dark : ColourScheme::Light);
+
+    // A Tab pressed first, as a user moving the focus does: the style may show the focus only once
+    // the keyboard has moved it.
+    QTest::keyClick(window.get(), Qt::Key_Tab);
+    QList<FocusChange> changes;
+    const auto measureEach = [&] {
+        for (QWidget* control : focusableControls(window.get())) {
+            control->setFocus(Qt::TabFocusReason);
+            QTRY_VERIFY(control->hasFocus());
+            changes.append(measureFocus(control));
+        }
+    };
+    measureEach();
+    if (auto* more = window->findChild<QAbstractButton*>("moreToggle")) {
+        more->click();
+        // The panel's controls are new; the ones measured already are measured again.
+        changes.clear();
+        measureEach();
+    }
+    QVERIFY(!changes.isEmpty());
+    QStringList faults;
+    const FocusChange* weakest = &changes.front();
+    for (const FocusChange& change : changes) {
+        if (change.ratio < weakest->ratio)
+            weakest = &change;
+        if (change.ratio < 3) {
+            faults << QStringLiteral("%1: %2:1 (%3 pixels at 3:1)")
+                          .arg(change.control, QString::number(change.ratio, 'f', 2))
+                          .arg(change.changedPixels);
+        }
+    }
+    qInfo("weakest focus of %lld controls: %s at %.2f:1", qlonglong(changes.size()),
+          qPrintable(weakest->control), weakest->ratio);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+}
+
+void TestContrast::launcherStartsWithVisibleFocus_data()
+{
+    QTest::addColumn<QString>("desktop");
+    QTest::newRow("light") << "light";
+    QTest::newRow("dark") << "dark";
+}
+
+// hubrel opens with the focus where its Tab order begins, shown: a key pressed at once acts on a
+// control the user sees chosen.
+void TestContrast::launcherStartsWithVisibleFocus()
+{
+    QFETCH(QString, desktop);
+    if (desktop == "dark")
+        QApplication::setPalette(darkDesktopPalette());
+    QTemporaryDir folder;
+    const std::unique_ptr<QWidget> window = createWindow("hubrel", folder.path());
+    showActive(window.get());
+    QTRY_VERIFY(QApplication::focusWidget());
+
+    QCOMPARE(focusedControl(), QStringLiteral("startHiddenCheck"));
+    QWidget* first = QApplication::focusWidget();
+    const FocusChange change = measureFocus(first);
+    qInfo("focus at start: %s at %.2f:1", qPrintable(change.control), change.ratio);
+    QVERIFY2(change.ratio >= 3, qPrintable(QStringLiteral("%1:1").arg(change.ratio, 0, 'f', 2)));
+
+    // Where the Tab order begins: from there Tab visits every other control and comes back.
+    first->setFocus(Qt::TabFocusReason);
+    QCOMPARE(tabChain(6),
+             (QStringList{"startHiddenCheck", "autostartCheck", "filterQLink", "soundPressureLink",
+                          "dispersionLink", "surroundLink", "startHiddenCheck"}));
 }
 
 // A message box or file dialog is a window of its own: it takes the desktop's palette, not the
