@@ -11,7 +11,7 @@ cd "$(dirname "$0")/.."
 pairs=${1:-30}
 bash scripts/install-deps.sh xvfb x11-utils openbox libxcb1-dev
 cmake --preset default >/dev/null
-# shellcheck source=/dev/null
+# shellcheck source=build/programs.sh
 source build/programs.sh # the programs' roles and executables
 nice cmake --build build --target "${veltrane_programs[@]}" bench_startup bare_window
 
