@@ -95,17 +95,10 @@ bool Display::holdsWindowOf(xcb_window_t window, pid_t pid, int depth)
                        [&](xcb_window_t child) { return holdsWindowOf(child, pid, depth - 1); });
 }
 
-std::optional<double> startUntilMapped(Display& display, const QString& program,
-                                       const QStringList& arguments)
+std::optional<double> startUntilMapped(Display& display, const QString& program)
 {
     const QByteArray path = QFile::encodeName(program);
-    std::vector<QByteArray> encoded{path};
-    for (const QString& argument : arguments)
-        encoded.push_back(argument.toLocal8Bit());
-    std::vector<char*> argv;
-    for (QByteArray& argument : encoded)
-        argv.push_back(argument.data());
-    argv.push_back(nullptr);
+    char* const arguments[] = {const_cast<char*>(path.constData()), nullptr};
     // Its messages (Qt's notes on the session) are not the bench's.
     posix_spawn_file_actions_t quiet;
     posix_spawn_file_actions_init(&quiet);
@@ -113,7 +106,7 @@ std::optional<double> startUntilMapped(Display& display, const QString& program,
     posix_spawn_file_actions_adddup2(&quiet, STDOUT_FILENO, STDERR_FILENO);
     const auto start = Clock::now();
     pid_t pid = 0;
-    const int failed = posix_spawn(&pid, path.constData(), &quiet, nullptr, argv.data(), environ);
+    const int failed = posix_spawn(&pid, path.constData(), &quiet, nullptr, arguments, environ);
     posix_spawn_file_actions_destroy(&quiet);
     if (failed)
         return std::nullopt;

@@ -5,7 +5,6 @@
 // frame it puts round the window).
 
 #include <QString>
-#include <QStringList>
 
 #include <xcb/xcb.h>
 
@@ -42,10 +41,9 @@ private:
     xcb_atom_t pidAtom_ = 0;
 };
 
-// Milliseconds from starting `program` with `arguments` until its window is mapped; nothing when
-// it is not. The program is ended then; its output goes nowhere.
-std::optional<double> startUntilMapped(Display& display, const QString& program,
-                                       const QStringList& arguments = {});
+// Milliseconds from starting `program` until its window is mapped; nothing when it is not. The
+// program is ended then; its output goes nowhere.
+std::optional<double> startUntilMapped(Display& display, const QString& program);
 
 double median(std::vector<double> times);
 
