@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh xvfb x11-utils openbox libxcb1-dev
 cmake --preset default >/dev/null
 cmake --build build --target sound_pressure bench_catalogue
-# shellcheck source=/dev/null
+# shellcheck source=build/programs.sh
 source build/programs.sh # the programs' executables
 exec bash tests/support/desktop_session.sh --window-manager \
     build/bench/bench_catalogue "build/bin/${veltrane_executable[sound_pressure]}" "$@"

@@ -1,19 +1,48 @@
 #include "message_boxes.h"
 
 #include "arithmetic.h"
+#include "pictures.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QLabel>
 #include <QLoggingCategory>
 #include <QMessageBox>
+#include <QStyle>
 #include <QWidget>
 
 #include <algorithm>
+#include <cmath>
 
 namespace veltrane {
 
 namespace {
+
+// Shows the box's icon at the size the style asks for, with as many pixels as the screen has for
+// it. Where the style's own icon has fewer (Fusion's stops at 32 pixels, a desktop theme's often at
+// 48, half of what a 2x screen needs), Qt would show it small or scaled up, blurred: the suite's
+// own, drawn at 1x and 2x, takes its place.
+void showSharpIcon(QMessageBox& box)
+{
+    QString picture;
+    switch (box.icon()) {
+    case QMessageBox::Critical: picture = QStringLiteral("error.png"); break;
+    case QMessageBox::Information: picture = QStringLiteral("information.png"); break;
+    default: return;
+    }
+    auto* iconLabel = box.findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label"));
+    const qreal ratio = box.devicePixelRatioF();
+    const int size = box.style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &box);
+    const int pixels = static_cast<int>(std::ceil(size * ratio));
+    if (!iconLabel || box.iconPixmap().width() >= pixels)
+        return;
+    QPixmap own = PictureFolder(QStringLiteral(":/pictures/common"))
+                      .pixmap(picture, ratio, ColourScheme::Light);
+    if (own.width() != pixels) // a style with another icon size, or a ratio between 1 and 2
+        own = own.scaled(pixels, pixels, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    own.setDevicePixelRatio(ratio);
+    iconLabel->setPixmap(own);
+}
 
 void showBox(QWidget* parent, QMessageBox::Icon icon, const QString& title,
              const QStringList& lines)
@@ -31,6 +60,7 @@ void showBox(QWidget* parent, QMessageBox::Icon icon, const QString& title,
             widest = std::max(widest, label->fontMetrics().horizontalAdvance(line));
         label->setMinimumWidth(widest + label->fontMetrics().averageCharWidth());
     }
+    showSharpIcon(box);
     box.exec();
 }
 

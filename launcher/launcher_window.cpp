@@ -79,27 +79,28 @@ LauncherWindow::LauncherWindow(const QString& programDirectory, std::chrono::mil
     ui_->setupUi(this);
     const PictureFolder pictures(programs::launcher);
     setUpWindow(this, {281, 369}, pictures);
-    pictures.show(ui_->filterQPicture, QStringLiteral("filter_q.png"));
-    pictures.show(ui_->soundPressurePicture, QStringLiteral("sound_pressure.png"));
-    pictures.show(ui_->dispersionPicture, QStringLiteral("dispersion.png"));
-    pictures.show(ui_->surroundPicture, QStringLiteral("surround.png"));
-    for (QLabel* decoration : {ui_->filterQPicture, ui_->soundPressurePicture,
-                               ui_->dispersionPicture, ui_->surroundPicture})
-        markDecorative(decoration);
     QApplication::setQuitOnLastWindowClosed(false);
 
-    // The menu and the links in the order of the launch table.
+    // The menu, the tiles and the links in the order of the launch table.
     trayMenu_ = new QMenu(this);
     auto* menuStyle = new MenuPictureStyle(newControlStyle());
     menuStyle->setParent(trayMenu_);
     trayMenu_->setStyle(menuStyle);
+    QLabel* tiles[] = {ui_->filterQPicture, ui_->soundPressurePicture, ui_->dispersionPicture,
+                       ui_->surroundPicture};
     const LinkLabel* links[] = {ui_->filterQLink, ui_->soundPressureLink, ui_->dispersionLink,
                                 ui_->surroundLink};
     const char* menuNames[] = {"filterQAction", "soundPressureAction", "dispersionAction",
                                "surroundAction"};
     for (std::size_t i = 0; i < launchEntries.size(); ++i) {
         const LaunchEntry& entry = launchEntries[i];
+        // A calculator looks the same here as in its own window and menu entry.
+        const PictureFolder calculatorPictures(QStringLiteral(":/pictures/") +
+                                               QString::fromUtf16(entry.program.role));
+        calculatorPictures.show(tiles[i], QStringLiteral("icon.png"));
+        markDecorative(tiles[i]);
         QAction* item = trayMenu_->addAction(tr(entry.menuText));
+        calculatorPictures.show(item, QStringLiteral("icon.png"));
         item->setObjectName(QLatin1String(menuNames[i]));
         connect(item, &QAction::triggered, this, [this, &entry] { launchCalculator(entry, true); });
         connect(links[i], &LinkLabel::clicked, this,
@@ -145,9 +146,8 @@ void LauncherWindow::writeSettings()
 
 void LauncherWindow::createTrayIcon()
 {
-    trayIcon_ = new QSystemTrayIcon(
-        PictureFolder(programs::launcher).icon(QStringLiteral("tray.png"), ColourScheme::Light),
-        this);
+    // The same icon as the window's and the menu entry's.
+    trayIcon_ = new QSystemTrayIcon(windowIcon(), this);
     trayIcon_->setContextMenu(trayMenu_);
     connect(trayIcon_, &QSystemTrayIcon::activated, this,
             [this](QSystemTrayIcon::ActivationReason reason) {

@@ -24,7 +24,8 @@ AREAS = {
     "surround/wall.jpg": [
         ("width label", 127, 64, 113, 41, ("text",)),
         ("its [?]", 207, 83, 19, 16, ("link",)),
-        # The distance label and its [?] stand on the label's own background, not on the picture.
+        ("distance label", 18, 218, 154, 42, ("text",)),
+        ("its [?]", 143, 238, 19, 16, ("link",)),
     ],
     "surround/ceiling.jpg": [
         ("distance label", 23, 128, 181, 41, ("text",)),

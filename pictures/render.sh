@@ -13,11 +13,12 @@
 # coloured tile, skin) and with data-dark-NAME="V" an attribute that differs in the dark variant
 # (a stronger veil under a label); check_dark_labels.py measures the contrast of text over the
 # dark pictures where the windows lay labels on them.
-# The window icons (icon.png) and the tray icon show on the desktop's panel, whatever the
-# programs' scheme: they have one look, and no dark variant. Nor has a picture whose dark variant
-# comes out the same as it (the launcher's coloured tiles): the programs show the light one then.
-# Each window icon is also packed, at the sizes Windows shows, into icon.ico (make_ico.py), the
-# icon of the program's Windows executable.
+# The program icons (icon.png) show on the desktop's panel and in its menu, whatever the programs'
+# scheme: they have one look, and no dark variant. A program's icon is its only one: its window,
+# its menu entry, its tile and item in hubrel's window and tray menu, and hubrel's tray all show
+# it. Nor has a picture whose dark variant comes out the same as it (the launcher's coloured
+# menu pictures): the programs show the light one then. Each program icon is also packed, at the
+# sizes Windows shows, into icon.ico (make_ico.py), the icon of the program's Windows executable.
 # Needs rsvg-convert (librsvg2-bin), pngtopnm (netpbm), cjpeg (libjpeg-turbo-progs) and python3.
 # Usage: pictures/render.sh [SVG...]   (no argument: every source below pictures/)
 set -euo pipefail
@@ -53,7 +54,7 @@ for svg in "${sources[@]}"; do
     esac
     name=${svg%.svg}
     case "$svg" in
-    icon.png.svg | */icon.png.svg | launcher/tray.png.svg | */launcher/tray.png.svg) dark= ;;
+    icon.png.svg | */icon.png.svg) dark= ;;
     *) dark=$(dirname "$name")/dark/$(basename "$name") ;;
     esac
     for zoom in 1 2; do

@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh clang-tidy shellcheck appstream
 bash scripts/build.sh >/dev/null
 
-mapfile -t scripts < <(find scripts tests pictures -name '*.sh' | sort)
+mapfile -t scripts < <(find scripts tests pictures bench -name '*.sh' | sort)
 shellcheck -x "${scripts[@]}" .ci/run
 echo "shellcheck: ${#scripts[@]} scripts and .ci/run, no finding"
 

@@ -32,36 +32,41 @@ namespace veltrane::testing {
 namespace {
 
 // Every picture of the windows: the program, the control that shows it (see shownPicture()) and
-// its file in the program's folder.
+// its file under ":/pictures/" (a calculator's tile and menu item in hubrel show the
+// calculator's own icon).
 const struct {
     const char* program;
     const char* control;
     const char* picture;
 } shownPictures[] = {
-    {"sound_pressure", "windowIcon", "icon.png"},
-    {"sound_pressure", "roomPicture", "room.jpg"},
-    {"surround", "windowIcon", "icon.png"},
-    {"surround", "wallPicture", "wall.jpg"},
-    {"surround", "ceilingPicture", "ceiling.jpg"},
-    {"surround", "switchViewButton", "switch.png"},
-    {"surround", "calculateButton", "calculate.png"},
-    {"dispersion", "windowIcon", "icon.png"},
-    {"dispersion", "roomPicture", "room.jpg"},
-    {"filter_q", "windowIcon", "icon.png"},
-    {"filter_q", "curvePicture", "curve.png"},
-    {"filter_q", "calculateButton", "calculate.png"},
-    {"filter_q", "addButton", "add.png"},
-    {"filter_q", "clearButton", "clear.png"},
-    {"filter_q", "saveButton", "save.png"},
-    {"launcher", "windowIcon", "icon.png"},
-    {"launcher", "filterQPicture", "filter_q.png"},
-    {"launcher", "soundPressurePicture", "sound_pressure.png"},
-    {"launcher", "dispersionPicture", "dispersion.png"},
-    {"launcher", "surroundPicture", "surround.png"},
-    {"launcher", "aboutAction", "about.png"},
-    {"launcher", "settingsAction", "settings.png"},
-    {"launcher", "exitAction", "exit.png"},
-    {"launcher", "trayIcon", "tray.png"},
+    {"sound_pressure", "windowIcon", "sound_pressure/icon.png"},
+    {"sound_pressure", "roomPicture", "sound_pressure/room.jpg"},
+    {"surround", "windowIcon", "surround/icon.png"},
+    {"surround", "wallPicture", "surround/wall.jpg"},
+    {"surround", "ceilingPicture", "surround/ceiling.jpg"},
+    {"surround", "switchViewButton", "surround/switch.png"},
+    {"surround", "calculateButton", "surround/calculate.png"},
+    {"dispersion", "windowIcon", "dispersion/icon.png"},
+    {"dispersion", "roomPicture", "dispersion/room.jpg"},
+    {"filter_q", "windowIcon", "filter_q/icon.png"},
+    {"filter_q", "curvePicture", "filter_q/curve.png"},
+    {"filter_q", "calculateButton", "filter_q/calculate.png"},
+    {"filter_q", "addButton", "filter_q/add.png"},
+    {"filter_q", "clearButton", "filter_q/clear.png"},
+    {"filter_q", "saveButton", "filter_q/save.png"},
+    {"launcher", "windowIcon", "launcher/icon.png"},
+    {"launcher", "filterQPicture", "filter_q/icon.png"},
+    {"launcher", "soundPressurePicture", "sound_pressure/icon.png"},
+    {"launcher", "dispersionPicture", "dispersion/icon.png"},
+    {"launcher", "surroundPicture", "surround/icon.png"},
+    {"launcher", "filterQAction", "filter_q/icon.png"},
+    {"launcher", "soundPressureAction", "sound_pressure/icon.png"},
+    {"launcher", "dispersionAction", "dispersion/icon.png"},
+    {"launcher", "surroundAction", "surround/icon.png"},
+    {"launcher", "aboutAction", "launcher/about.png"},
+    {"launcher", "settingsAction", "launcher/settings.png"},
+    {"launcher", "exitAction", "launcher/exit.png"},
+    {"launcher", "trayIcon", "launcher/icon.png"},
 };
 
 // The file of a picture's rendering for `ratio`, named by Qt's convention.
@@ -148,10 +153,9 @@ void TestPictures::drawnFromTheirRendering_data()
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("picture");
     for (const auto& [program, control, picture] : shownPictures)
-        QTest::addRow("%s/%s", program, picture)
+        QTest::addRow("%s/%s", program, control)
             << QString::fromLatin1(program) << QString::fromLatin1(control)
-            << QStringLiteral(":/pictures/%1/%2")
-                   .arg(QLatin1String(program), QLatin1String(picture));
+            << QStringLiteral(":/pictures/") + QLatin1String(picture);
 }
 
 void TestPictures::drawnFromTheirRendering()
@@ -224,15 +228,15 @@ void TestPictures::darkVariantBesideEveryPicture_data()
     QTest::addColumn<QString>("dark");
     QTest::addColumn<bool>("hasDark");
     for (const auto& [program, control, picture] : shownPictures) {
-        // The icons show on the desktop's panel, whatever the programs' colour scheme: one look.
-        // So have the launcher's coloured tiles, which read on either ground.
+        // The program icons show on the desktop's panel, whatever the programs' colour scheme:
+        // one look. So have the launcher's coloured menu pictures, which read on either ground.
+        const QString light = QStringLiteral(":/pictures/") + QLatin1String(picture);
         const bool oneLook =
-            qstrcmp(control, "windowIcon") == 0 || qstrcmp(control, "trayIcon") == 0 ||
-            (qstrcmp(program, "launcher") == 0 && qstrcmp(picture, "settings.png") != 0);
-        const QString folder = QStringLiteral(":/pictures/") + QLatin1String(program);
-        const QString light = folder + u'/' + QLatin1String(picture);
-        const QString dark = folder + QStringLiteral("/dark/") + QLatin1String(picture);
-        QTest::addRow("%s/%s", program, picture) << light << dark << !oneLook;
+            light.endsWith(QLatin1String("/icon.png")) ||
+            (qstrcmp(program, "launcher") == 0 && !light.endsWith(QLatin1String("/settings.png")));
+        const qsizetype slash = light.lastIndexOf(u'/');
+        const QString dark = light.left(slash) + QStringLiteral("/dark") + light.mid(slash);
+        QTest::addRow("%s/%s", program, control) << light << dark << !oneLook;
     }
 }
 

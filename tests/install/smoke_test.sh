@@ -22,6 +22,7 @@ check "desktop entries are valid" desktop-file-validate /usr/share/applications/
 for command in hubrel ludvar ambisk fanlo nodra; do
     check "$command is a command" test -x "/usr/bin/$command"
     check "$command has its icons" test -f "/usr/share/icons/hicolor/64x64/apps/veltrane-$command.png" \
+        -a -f "/usr/share/icons/hicolor/128x128/apps/veltrane-$command.png" \
         -a -f "/usr/share/icons/hicolor/scalable/apps/veltrane-$command.svg"
 done
 check "the catalogue lies beside the programs" test -f /usr/lib/veltrane/speakers.db

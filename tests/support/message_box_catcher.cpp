@@ -19,11 +19,15 @@ void MessageBoxCatcher::answerOpenBox()
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     if (!box || !box->isVisible())
         return;
-    CaughtBox caught{box->windowTitle(), box->icon(), box->text(), {}};
+    CaughtBox caught;
+    caught.title = box->windowTitle();
+    caught.icon = box->icon();
+    caught.text = box->text();
     for (QAbstractButton* button : box->buttons())
         caught.buttons.append(button->text().remove(u'&'));
     if (const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
         caught.shownLines = label->height() / label->fontMetrics().lineSpacing();
+    caught.shownIcon = box->iconPixmap();
     boxes_.append(caught);
     if (QAbstractButton* ok = box->button(QMessageBox::Ok))
         ok->click();

@@ -1,11 +1,13 @@
 #pragma once
 
 // Answers the real modal message boxes a test provokes: each box that opens while the catcher
-// lives is recorded (title, icon, text, buttons) and closed with its OK button.
+// lives is recorded (title, icon, text, buttons, the icon's picture) and closed with its OK
+// button.
 
 #include <QList>
 #include <QMessageBox>
 #include <QObject>
+#include <QPixmap>
 #include <QTimer>
 
 namespace veltrane::testing {
@@ -16,6 +18,7 @@ struct CaughtBox {
     QString text;
     QStringList buttons;
     int shownLines = 0; // the lines the box's label takes on screen, wrapped ones included
+    QPixmap shownIcon;  // the picture the box shows beside its text, as it is drawn
 
     QStringList lines() const { return text.split(u'\n'); }
 };

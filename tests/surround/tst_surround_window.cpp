@@ -18,6 +18,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <algorithm>
 #include <optional>
 
 namespace veltrane::testing {
@@ -161,8 +162,22 @@ void TestSurroundWindow::startState()
         QVERIFY(!link->underlined());
     }
     QVERIFY(ambisk.get<QLabel>("wallWidthLabel")->wordWrap());
-    QVERIFY(
-        ambisk.get<QLabel>("wallDistanceLabel")->autoFillBackground()); // opaque over the picture
+    // The distance label stands on an opaque white plate in the light picture (the dark one lays
+    // a veil there, measured by pictures/check_dark_labels.py).
+    const auto* distance = ambisk.get<QLabel>("wallDistanceLabel");
+    const auto* wall = ambisk.get<QLabel>("wallPicture");
+    const QImage picture = wall->pixmap().toImage();
+    const QRect plate(distance->geometry().translated(-wall->pos()).topLeft() *
+                          picture.devicePixelRatio(),
+                      distance->size() * picture.devicePixelRatio());
+    QVERIFY(picture.rect().contains(plate));
+    int darkest = 255;
+    for (int y = plate.top(); y <= plate.bottom(); ++y)
+        for (int x = plate.left(); x <= plate.right(); ++x) {
+            const QColor pixel = picture.pixelColor(x, y);
+            darkest = std::min({darkest, pixel.red(), pixel.green(), pixel.blue()});
+        }
+    QCOMPARE_GE(darkest, 250); // white, as the JPEG keeps it
     QCOMPARE(ambisk.get<QLabel>("ceilingDistanceLabel")->alignment(),
              Qt::AlignHCenter | Qt::AlignVCenter);
 }
