@@ -295,14 +295,24 @@ it is 1.7 m. The height of the ceiling speaker above the floor is known as well.
         <translation>The coverage circle is unbounded: no layout.</translation>
     </message>
     <message>
-        <location filename="../surround/ceiling_plan.cpp" line="25"/>
-        <source>Рядов: %1, колонок в ряду: %2 и %3 поочерёдно, всего колонок: %4, шаг %5 м.</source>
-        <translation>Rows: %1, speakers per row: %2 and %3 alternately, speakers in all: %4, spacing %5 m.</translation>
+        <location filename="../surround/ceiling_plan.cpp" line="41"/>
+        <source>Рядов: %1, колонок в ряду: %2 и %3 поочерёдно, всего колонок: %4</source>
+        <translation>Rows: %1, speakers per row: %2 and %3 alternately, speakers in all: %4</translation>
     </message>
     <message>
-        <location filename="../surround/ceiling_plan.cpp" line="29"/>
-        <source>Рядов: %1, колонок в ряду: %2, всего колонок: %3, шаг %4 м.</source>
-        <translation>Rows: %1, speakers per row: %2, speakers in all: %3, spacing %4 m.</translation>
+        <location filename="../surround/ceiling_plan.cpp" line="44"/>
+        <source>Рядов: %1, колонок в ряду: %2, всего колонок: %3</source>
+        <translation>Rows: %1, speakers per row: %2, speakers in all: %3</translation>
+    </message>
+    <message>
+        <location filename="../surround/ceiling_plan.cpp" line="46"/>
+        <source>Помещение %1 × %2 м. %3, шаг %4 м вдоль и %5 м поперёк, покрыто %6 % пола.</source>
+        <translation>Room %1 × %2 m. %3, spacing %4 m along and %5 m across, %6 % of the floor covered.</translation>
+    </message>
+    <message>
+        <location filename="../surround/ceiling_plan.cpp" line="89"/>
+        <source>%1 м</source>
+        <translation>%1 m</translation>
     </message>
     <message>
         <location filename="../surround/ceiling_plan.cpp" line="58"/>

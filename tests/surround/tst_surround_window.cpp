@@ -349,8 +349,9 @@ void TestSurroundWindow::regionalSeparators()
     QCOMPARE(ambisk.results(), (QStringList{"2" + decimal + "94", "3", "4" + decimal + "20"}));
 }
 
-// Worked by hand: r = (H − h)·tan(θ/2), the spacing from r, the counts by rounding up, the grid
-// centred. The specified results beside them do not change.
+// Worked by hand: r = (H − h)·tan(θ/2), the largest spacing from r, the counts by rounding up,
+// the speakers evened out at L / n and W / m, half a step from the walls. The specified results
+// beside them do not change.
 void TestSurroundWindow::ceilingLayout_data()
 {
     QTest::addColumn<int>("anglePosition");
@@ -359,34 +360,32 @@ void TestSurroundWindow::ceilingLayout_data()
     QTest::addColumn<int>("overlap"); // 0 edge to edge, 1 minimum, 2 full
     QTest::addColumn<QStringList>("results");
     const QString nbsp = QStringLiteral("\u00A0");
-    // 90°: r = 1,5, s = 1,5·√2 = 2,1213; ⌈4 / 2,1213⌉ = 2 rows of ⌈6 / 2,1213⌉ = 3;
-    // (6 − 2·2,1213) / 2 = 0,8787, (4 − 2,1213) / 2 = 0,9393.
+    // 90°: r = 1,5, s = 1,5·√2 = 2,1213; ⌈4 / 2,1213⌉ = 2 rows of ⌈6 / 2,1213⌉ = 3, 2 m apart
+    // both ways.
     QTest::newRow("90°, square, minimum")
         << 5 << QStringList{"2,7", "1,2", "6", "4"} << 0 << 1
-        << QStringList{"3,00 м", "2,12 м", "2 × 3", "6", "0,88 × 0,94 м"};
-    // 90°: s = 1,5·√3 = 2,5981, rows 2,25 apart: ⌈5 / 2,25⌉ = 3 rows, ⌈6 / 2,5981⌉ = 3 in the
-    // first and last, 2 between them, half a step along; (6 − 2·2,5981) / 2 = 0,4019,
-    // (5 − 2·2,25) / 2 = 0,25.
+        << QStringList{"3,00 м", "2,00 м", "2 × 3", "6", "1,00 × 1,00 м"};
+    // 90°: s = 1,5·√3 = 2,5981, rows 2,25 apart at most: ⌈5 / 2,25⌉ = 3 rows of 5/3 m,
+    // ⌈6 / 2,5981⌉ = 3 of 2 m in the first and last, 2 between them, half a step along.
     QTest::newRow("90°, hexagonal, minimum")
         << 5 << QStringList{"2,7", "1,2", "6", "5"} << 1 << 1
-        << QStringList{"3,00 м", "2,60 м", "3 × 3 и 2 поочерёдно", "8", "0,40 × 0,25 м"};
-    // 60°: r = 1,8·tan 30° = 1,0392, s = 2r = 2,0785; ⌈5 / 2,0785⌉ = 3 rows of
-    // ⌈7 / 2,0785⌉ = 4; (7 − 3·2,0785) / 2 = 0,3823, (5 − 2·2,0785) / 2 = 0,4215.
+        << QStringList{"3,00 м", "2,00 м", "3 × 3 и 2 поочерёдно", "8", "1,00 × 0,83 м"};
+    // 60°: r = 1,8·tan 30° = 1,0392, s = 2r = 2,0785; ⌈5 / 2,0785⌉ = 3 rows of 5/3 m,
+    // ⌈7 / 2,0785⌉ = 4 of 1,75 m.
     QTest::newRow("60°, square, edge to edge")
         << 2 << QStringList{"3", "1,2", "7", "5"} << 0 << 0
-        << QStringList{"2,08 м", "2,08 м", "3 × 4", "12", "0,38 × 0,42 м"};
-    // 45°: r = 1,5·tan 22,5° = 0,62132, s = r; ⌈1000 / 0,62132⌉ = 1610 rows of
-    // ⌈1500 / 0,62132⌉ = 2415; (1500 − 2414·0,62132) / 2 = 0,0663,
-    // (1000 − 1609·0,62132) / 2 = 0,1478.
+        << QStringList{"2,08 м", "1,75 м", "3 × 4", "12", "0,88 × 0,83 м"};
+    // 45°: r = 1,5·tan 22,5° = 0,62132, s = r; ⌈1000 / 0,62132⌉ = 1610 rows of 0,62112 m,
+    // ⌈1500 / 0,62132⌉ = 2415 of 0,62112 m.
     QTest::newRow("45°, square, full, counts in thousands")
         << 0 << QStringList{"2,7", "1,2", "1500", "1000"} << 0 << 2
         << QStringList{"1,24 м", "0,62 м", "1" + nbsp + "610 × 2" + nbsp + "415",
-                       "3" + nbsp + "888" + nbsp + "150", "0,07 × 0,15 м"};
+                       "3" + nbsp + "888" + nbsp + "150", "0,31 × 0,31 м"};
     // Lengths of any size read right: r = 10^300 m, s = r·√2; one speaker, half the room from
     // each wall, the two distances sharing a line.
     QTest::newRow("a ceiling 1E300 m above a room of 1E200 m")
         << 5 << QStringList{"1E300", "1,2", "1E200", "1E200"} << 0 << 1
-        << QStringList{"2,00 × 10^300 м", "1,41 × 10^300 м", "1 × 1", "1",
+        << QStringList{"2,00 × 10^300 м", "1,00 × 10^200 м", "1 × 1", "1",
                        "5,00 × 10^199 × 5,00 × 10^199 м"};
     // The circle has no edge: nothing to lay out, and no error.
     QTest::newRow("180°") << 9 << QStringList{"2,7", "1,2", "6", "4"} << 0 << 1
@@ -481,7 +480,7 @@ void TestSurroundWindow::openingThePanelWorksItOut_data()
     QTest::addColumn<bool>("planned");
 
     // 90°, square, minimum, as in ceilingLayout's first row.
-    const QStringList laidOut{"3,00 м", "2,12 м", "2 × 3", "6", "0,88 × 0,94 м"};
+    const QStringList laidOut{"3,00 м", "2,00 м", "2 × 3", "6", "1,00 × 1,00 м"};
     QTest::newRow("before any calculation")
         << false << QStringList{"2,7", "1,2", "6", "4"} << laidOut << true;
     QTest::newRow("after a calculation")
