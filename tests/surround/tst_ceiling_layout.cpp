@@ -3,6 +3,7 @@
 #include <QPointF>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 
 namespace veltrane::testing {
@@ -73,6 +74,10 @@ private Q_SLOTS:
     void coveredArea();
     void coveredShareAtAnyScale_data();
     void coveredShareAtAnyScale();
+    void pointsCovered_data();
+    void pointsCovered();
+    void pointsCoveredAsByEverySpeaker_data();
+    void pointsCoveredAsByEverySpeaker();
 };
 
 void TestCeilingLayout::layout_data()
@@ -434,6 +439,97 @@ void TestCeilingLayout::coveredShareAtAnyScale()
     QCOMPARE((QList<qint64>{result.layout.rows, result.layout.perRow, result.layout.total}),
              (QList<qint64>{2, 2, 3}));
     QCOMPARE(surround::coveredPermille(result.layout), 709);
+}
+
+void TestCeilingLayout::pointsCovered_data()
+{
+    QTest::addColumn<QString>("length");
+    QTest::addColumn<QString>("width");
+    QTest::addColumn<QPointF>("point");
+    QTest::addColumn<bool>("covered");
+
+    // 90°, hexagonal, minimum, r = 1.5. 6 × 5 m: rows at 5/6, 2.5 and 25/6 m, speakers at 1, 3, 5
+    // and, in the middle row, 2 and 4.
+    QTest::newRow("beside a speaker") << "6"
+                                      << "5" << QPointF(1.6, 5.0 / 6) << true;
+    // √(0.95² + 0.783²) = 1.23 from the first speaker.
+    QTest::newRow("the first corner") << "6"
+                                      << "5" << QPointF(0.05, 0.05) << true;
+    // 1.92 and 1.95 from the nearest speakers.
+    QTest::newRow("by the first end wall, between the rows") << "6"
+                                                             << "5" << QPointF(0.05, 2.5) << false;
+    QTest::newRow("by the far end wall, between the rows") << "6"
+                                                           << "5" << QPointF(5.95, 2.5) << false;
+    // 300 × 200 m, too many to place: rows 2.2472 apart, speakers 2.5862 apart; the second row
+    // (y = 3.3708) starts at 2.5862, the first and third at 1.2931: from (0.05, 3.3708) they are
+    // 2.54 and 2.57 away.
+    QTest::newRow("many, by the end wall, at a shifted row")
+        << "300"
+        << "200" << QPointF(0.05, 3.3708) << false;
+    QTest::newRow("many, in the middle") << "300"
+                                         << "200" << QPointF(150, 100) << true;
+}
+
+void TestCeilingLayout::pointsCovered()
+{
+    QFETCH(QString, length);
+    QFETCH(QString, width);
+    QFETCH(QPointF, point);
+    QFETCH(bool, covered);
+
+    const Attempt result = attempt({90, "2,7", "1,2", length, width, hexagonal, minimum});
+    QCOMPARE(result.outcome, Outcome::Layout);
+    QCOMPARE(surround::isCovered(result.layout, {point.x(), point.y()}), covered);
+}
+
+void TestCeilingLayout::pointsCoveredAsByEverySpeaker_data()
+{
+    QTest::addColumn<int>("angle");
+    QTest::addColumn<QString>("length");
+    QTest::addColumn<QString>("width");
+    QTest::addColumn<CeilingPattern>("pattern");
+    QTest::addColumn<CeilingOverlap>("overlap");
+
+    QTest::newRow("hexagonal, 217") << 90 << "40"
+                                    << "30" << hexagonal << minimum;
+    QTest::newRow("hexagonal, edge to edge") << 60 << "13"
+                                             << "9" << hexagonal << edgeToEdge;
+    QTest::newRow("square, edge to edge") << 75 << "11"
+                                          << "7" << square << edgeToEdge;
+    QTest::newRow("one speaker") << 140 << "9"
+                                 << "7" << hexagonal << edgeToEdge;
+}
+
+// Asking the nearest speaker of each row answers as asking every speaker would.
+void TestCeilingLayout::pointsCoveredAsByEverySpeaker()
+{
+    QFETCH(int, angle);
+    QFETCH(QString, length);
+    QFETCH(QString, width);
+    QFETCH(CeilingPattern, pattern);
+    QFETCH(CeilingOverlap, overlap);
+
+    const Attempt result = attempt({angle, "2,7", "1,2", length, width, pattern, overlap});
+    QCOMPARE(result.outcome, Outcome::Layout);
+    const CeilingLayout& layout = result.layout;
+    int covered = 0;
+    constexpr int across = 97; // points a side, off the grid's steps
+    for (int i = 0; i < across; ++i) {
+        for (int j = 0; j < across; ++j) {
+            const surround::SpeakerPosition point{layout.length * (i + 0.5L) / across,
+                                                  layout.width * (j + 0.5L) / across};
+            const bool byEvery = std::any_of(
+                layout.speakers.begin(), layout.speakers.end(), [&](const auto& speaker) {
+                    return std::hypot(point.x - speaker.x, point.y - speaker.y) <
+                           layout.coverageRadius;
+                });
+            QCOMPARE(surround::isCovered(layout, point), byEvery);
+            covered += byEvery ? 1 : 0;
+        }
+    }
+    // Some of each, or the comparison would prove little.
+    QVERIFY(covered > 0);
+    QVERIFY(covered < across * across);
 }
 
 } // namespace veltrane::testing
