@@ -87,8 +87,9 @@ long double coveredFloorShare(const CeilingLayout& layout)
         ++smallRows; // the last row shifted or not as in the room
     const std::int64_t columns = std::min(layout.perRow, smallColumns);
     const std::int64_t rowCount = std::min(layout.rows, smallRows);
-    const long double columnsAdded = static_cast<long double>(layout.perRow - columns);
-    const long double rowStepsAdded = static_cast<long double>((layout.rows - rowCount) / rowStep);
+    const auto columnsAdded = static_cast<long double>(layout.perRow - columns);
+    const std::int64_t rowStepCount = (layout.rows - rowCount) / rowStep; // a whole number of them
+    const auto rowStepsAdded = static_cast<long double>(rowStepCount);
 
     // In units of the room's longer side, so that no square of a length leaves the range.
     const long double unit = std::max(layout.length, layout.width);
