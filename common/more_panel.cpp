@@ -2,9 +2,15 @@
 
 #include "accessibility.h"
 
+#include <QFrame>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
+#include <QTabWidget>
+#include <QVBoxLayout>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -12,32 +18,71 @@ namespace veltrane {
 
 namespace {
 
-bool takesFocus(const QWidget* widget)
+// A scrolling panel below the content keeps at least this much of its height in view.
+constexpr int leastScrolledHeight = 100;
+
+bool fits(QSize size, QSize room)
 {
-    return widget->focusPolicy() != Qt::NoFocus;
+    return size.width() <= room.width() && size.height() <= room.height();
+}
+
+QSize naturalSize(const QWidget* widget)
+{
+    // A form laid out by hand has the size it was given and no size hint; one with a layout, or
+    // tabs, what they ask for.
+    const QSize hint = widget->sizeHint();
+    return hint.isValid() ? hint : widget->size();
 }
 
 } // namespace
 
-MorePanel::MorePanel(QWidget* window, QWidget* panel, const QRect& togglePlace)
+PanelFit fitPanel(QSize content, QSize panel, int bottomBar, QSize room, int scrollBarWidth)
+{
+    const int besideHeight = std::max(content.height(), panel.height() + bottomBar);
+    const int besideWidth = content.width() + panelDividerWidth + panel.width();
+    const int belowWidth = std::max(content.width(), panel.width());
+    const int belowHeight = content.height() + panelDividerWidth + panel.height();
+    const int belowTop = content.height() - bottomBar;
+
+    const auto beside = [&](int width, int height, bool scrolls) {
+        return PanelFit{PanelSide::Beside,
+                        {width, height},
+                        {content.width(), 0, width - content.width(), height - bottomBar},
+                        scrolls};
+    };
+    const auto below = [&](int width, int height, bool scrolls) {
+        return PanelFit{PanelSide::Below,
+                        {width, height},
+                        {0, belowTop, width, height - bottomBar - belowTop},
+                        scrolls};
+    };
+    if (fits({besideWidth, besideHeight}, room))
+        return beside(besideWidth, besideHeight, false);
+    if (fits({belowWidth, belowHeight}, room))
+        return below(belowWidth, belowHeight, false);
+    if (besideWidth + scrollBarWidth <= room.width())
+        return beside(besideWidth + scrollBarWidth, std::max(content.height(), room.height()),
+                      true);
+    const int height = std::max(room.height(), content.height() + panelDividerWidth +
+                                                   std::min(panel.height(), leastScrolledHeight));
+    return below(std::max(content.width(), panel.width() + scrollBarWidth), height, true);
+}
+
+MorePanel::MorePanel(QWidget* window, QPushButton* toggle)
     : QObject(window)
     , window_(window)
-    , panel_(panel)
-    , toggle_(new QPushButton(tr("Подробнее"), window))
-    , closedHeight_(window->height())
+    , toggle_(toggle)
+    , closedSize_(window->size())
 {
-    toggle_->setObjectName(QStringLiteral("moreToggle"));
     toggle_->setCheckable(true);
-    toggle_->setGeometry(togglePlace);
     reachableByKeyboard(toggle_);
     markExpandingToggle(toggle_);
-
-    panel_->setParent(window_);
-    panel_->setGeometry(0, closedHeight_, window_->width(), panel_->height());
-    panel_->hide();
-    placeInTabChain();
-
     connect(toggle_, &QPushButton::toggled, this, &MorePanel::setOpen);
+}
+
+void MorePanel::addSection(const QString& title, std::function<QWidget*(QWidget*)> build)
+{
+    sections_.push_back({title, std::move(build)});
 }
 
 bool MorePanel::isOpen() const
@@ -48,44 +93,115 @@ bool MorePanel::isOpen() const
 void MorePanel::setOpen(bool open)
 {
     toggle_->setChecked(open); // no new toggled signal when it already is
-    if (panel_->isVisibleTo(window_) == open)
+    if ((panel_ && panel_->isVisibleTo(window_)) == open)
         return;
-    // Focus inside a closing panel goes back to the toggle, not round the window to its first
-    // control.
-    if (!open && panel_->isAncestorOf(window_->focusWidget()))
-        toggle_->setFocus(Qt::OtherFocusReason);
-    panel_->setVisible(open);
-    if (bottomBar_)
-        bottomBar_->move(bottomBar_->x(), panel_->y() + (open ? panel_->height() : 0));
-    window_->setFixedSize(window_->width(), closedHeight_ + (open ? panel_->height() : 0));
-    if (open)
+    if (open) {
+        if (!panel_)
+            build();
+        placeOpen();
+        panel_->show();
         keepOnScreen();
+    } else {
+        // Focus inside a closing panel goes back to the toggle, not round the window to its first
+        // control.
+        if (panel_->isAncestorOf(window_->focusWidget()))
+            toggle_->setFocus(Qt::OtherFocusReason);
+        panel_->hide();
+        window_->setFixedSize(closedSize_);
+        if (bottomBar_)
+            bottomBar_->setGeometry(closedBar_);
+    }
     Q_EMIT openChanged(open);
 }
 
 void MorePanel::keepAtBottom(QWidget* bar)
 {
     bottomBar_ = bar;
-    panel_->move(panel_->x(), bar->y());
+    closedBar_ = bar->geometry();
 }
 
-void MorePanel::placeInTabChain()
+void MorePanel::build()
 {
-    // The toggle follows the last control that takes the focus before the panel's first one (or
-    // before the window again, where the panel has none).
-    QWidget* panelFirst = nullptr;
-    for (QWidget* w = window_->nextInFocusChain(); w != window_; w = w->nextInFocusChain()) {
-        if (w != toggle_ && panel_->isAncestorOf(w) && takesFocus(w)) {
-            panelFirst = w;
-            break;
+    panel_ = new QWidget(window_);
+    panel_->setObjectName(QStringLiteral("morePanel"));
+    divider_ = new QFrame(panel_);
+    divider_->setObjectName(QStringLiteral("panelDivider"));
+    divider_->setFrameShadow(QFrame::Sunken);
+    scroller_ = new QScrollArea(panel_);
+    scroller_->setFrameShape(QFrame::NoFrame);
+    scroller_->setFocusPolicy(Qt::NoFocus);
+    if (sections_.size() == 1) {
+        contents_ = sections_.front().build(scroller_);
+    } else {
+        auto* tabs = new QTabWidget(scroller_);
+        tabs->setObjectName(QStringLiteral("panelSections"));
+        for (const Section& section : sections_) {
+            // A tab asks its page for a size hint, which a form laid out by hand has not: the
+            // page goes into a layout that gives its size as the hint.
+            auto* page = new QWidget(tabs);
+            auto* layout = new QVBoxLayout(page);
+            layout->setContentsMargins(0, 0, 0, 0);
+            QWidget* contents = section.build(page);
+            contents->setFixedSize(naturalSize(contents));
+            layout->addWidget(contents, 0, Qt::AlignLeft | Qt::AlignTop);
+            tabs->addTab(page, section.title);
         }
+        contents_ = tabs;
     }
-    QWidget* before = (panelFirst ? panelFirst : window_)->previousInFocusChain();
-    while (before != window_ && (before == toggle_ || panel_->isAncestorOf(before) ||
-                                 before == panel_ || !takesFocus(before)))
-        before = before->previousInFocusChain();
-    if (before != window_)
-        QWidget::setTabOrder(before, toggle_);
+    contents_->resize(naturalSize(contents_));
+    scroller_->setWidget(contents_);
+    contents_->setAutoFillBackground(false);
+    scroller_->viewport()->setAutoFillBackground(false);
+
+    if (auto* handle = window_->windowHandle()) {
+        // On another screen the room differs, and with a scale of its own so do the sizes.
+        connect(handle, &QWindow::screenChanged, this, [this] {
+            if (isOpen()) {
+                placeOpen();
+                keepOnScreen();
+            }
+        });
+    }
+}
+
+QSize MorePanel::room() const
+{
+    const QScreen* screen = window_->screen();
+    if (!screen)
+        return {QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};
+    const QSize frame = window_->frameGeometry().size() - window_->geometry().size();
+    return screen->availableGeometry().size() - frame;
+}
+
+void MorePanel::placeOpen()
+{
+    const int barHeight = bottomBar_ ? bottomBar_->height() : 0;
+    const PanelFit fit =
+        fitPanel(closedSize_, contents_->size(), barHeight, room(),
+                 window_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroller_));
+    const QRect area = fit.panelArea;
+    panel_->setGeometry(area);
+    if (fit.side == PanelSide::Beside) {
+        divider_->setFrameShape(QFrame::VLine);
+        divider_->setGeometry(0, 8, 3, area.height() - 16);
+        scroller_->setGeometry(panelDividerWidth, 0, area.width() - panelDividerWidth,
+                               area.height());
+    } else {
+        divider_->setFrameShape(QFrame::HLine);
+        divider_->setGeometry(8, 1, area.width() - 16, 3);
+        scroller_->setGeometry(0, panelDividerWidth, area.width(),
+                               area.height() - panelDividerWidth);
+    }
+    scroller_->setVerticalScrollBarPolicy(fit.scrolls ? Qt::ScrollBarAsNeeded
+                                                      : Qt::ScrollBarAlwaysOff);
+    scroller_->setHorizontalScrollBarPolicy(fit.scrolls ? Qt::ScrollBarAsNeeded
+                                                        : Qt::ScrollBarAlwaysOff);
+    if (bottomBar_)
+        bottomBar_->setGeometry(
+            closedBar_.adjusted(0, fit.windowSize.height() - closedSize_.height(),
+                                fit.windowSize.width() - closedSize_.width(),
+                                fit.windowSize.height() - closedSize_.height()));
+    window_->setFixedSize(fit.windowSize);
 }
 
 void MorePanel::keepOnScreen()
@@ -93,14 +209,17 @@ void MorePanel::keepOnScreen()
     const QScreen* screen = window_->screen();
     if (!screen || !window_->isVisible())
         return;
-    // A window grown past the bottom of the screen moves up, as far as its top allows.
+    // A window grown past the screen's right or bottom edge moves back, as far as its left and top
+    // allow.
     const QRect available = screen->availableGeometry();
     const QRect frame = window_->frameGeometry();
-    const int overshoot = frame.bottom() - available.bottom();
-    if (overshoot > 0) {
-        const int up = std::min(overshoot, std::max(frame.top() - available.top(), 0));
-        window_->move(window_->pos() - QPoint(0, up));
-    }
+    const auto back = [](int overshoot, int slack) {
+        return overshoot > 0 ? std::min(overshoot, std::max(slack, 0)) : 0;
+    };
+    const QPoint by(back(frame.right() - available.right(), frame.left() - available.left()),
+                    back(frame.bottom() - available.bottom(), frame.top() - available.top()));
+    if (!by.isNull())
+        window_->move(window_->pos() - by);
 }
 
 } // namespace veltrane

@@ -1,47 +1,92 @@
 #pragma once
 
-// A window's further answers, out of the way until asked for: the toggle "Подробнее" ("More")
-// opens a panel below the window's own content, and the window grows by the panel's height; it
-// shrinks back when the panel closes. Closed at start, the window is as it was but for the
-// toggle.
+// A window's further answers, out of the way until asked for: the toggle "Подробнее" ("More"), a
+// button of the window's own form, opens a panel beside the window's content, or below it where
+// the screen has no room beside, and the window grows by the panel; it shrinks back when the
+// panel closes. Where the screen has room for neither, the panel scrolls. The panel is made of
+// sections, one group of inputs and results each, shown as tabs once there is more than one.
+// Nothing of the panel exists until it first opens: a closed panel adds nothing to the window's
+// start, reads nothing and shows nothing.
 
 #include <QObject>
 #include <QRect>
+#include <QSize>
 
+#include <functional>
+#include <vector>
+
+class QFrame;
 class QPushButton;
+class QScrollArea;
 class QWidget;
 
 namespace veltrane {
+
+enum class PanelSide { Beside, Below };
+
+// Where an open panel goes and how big the window becomes.
+struct PanelFit {
+    PanelSide side = PanelSide::Beside;
+    QSize windowSize;     // the window's inside, frame excluded
+    QRect panelArea;      // the panel's place in the window, its dividing line included
+    bool scrolls = false; // the panel is taller or wider than panelArea and scrolls in it
+};
+
+// The width of the line between the window's content and its panel.
+inline constexpr int panelDividerWidth = 4;
+
+// Beside the content where the window then fits `room` (the screen's free area less the window's
+// frame), else below it where that fits; else beside where the width allows, below where not,
+// cut to `room` and scrolling (`scrollBarWidth` wider). `content` is the closed window's inside,
+// of which `bottomBar` pixels along the bottom stay under everything else.
+PanelFit fitPanel(QSize content, QSize panel, int bottomBar, QSize room, int scrollBarWidth);
 
 class MorePanel final : public QObject {
     Q_OBJECT
 
 public:
-    // `panel` is a child of `window`, as wide as it, whose height is what the window grows by; it
-    // is moved below the window's content and hidden. The toggle is made at `togglePlace`, in
-    // free space of the window, and joins the Tab chain after the window's own controls and
-    // before the panel's. Call it once the window has its fixed size (setUpWindow).
-    MorePanel(QWidget* window, QWidget* panel, const QRect& togglePlace);
+    // `toggle` is the window's button for the panel; it becomes a checkable expanding toggle and
+    // should be the last of the window's own controls in the Tab chain: the panel's follow it.
+    // Call it once the window has its fixed size (setUpWindow).
+    MorePanel(QWidget* window, QPushButton* toggle);
+
+    // A section titled `title` (its tab's text), whose contents `build` makes as the panel first
+    // opens, as a child of the widget it is given. Add every section before the panel opens.
+    void addSection(const QString& title, std::function<QWidget*(QWidget* parent)> build);
 
     QPushButton* toggle() const { return toggle_; }
+    // The panel ("morePanel"), null until it first opens.
     QWidget* panel() const { return panel_; }
     bool isOpen() const;
     void setOpen(bool open);
-    // A bar along the window's bottom (a status bar) stays there: the panel opens above it.
+    // A bar along the window's bottom (a status bar) stays there, across the whole window.
     void keepAtBottom(QWidget* bar);
 
 Q_SIGNALS:
+    // Sent after the panel opened, its sections built, or closed.
     void openChanged(bool open);
 
 private:
-    void placeInTabChain();
+    struct Section {
+        QString title;
+        std::function<QWidget*(QWidget*)> build;
+    };
+
+    void build();
+    void placeOpen();
+    QSize room() const;
     void keepOnScreen();
 
     QWidget* window_;
-    QWidget* panel_;
     QPushButton* toggle_;
     QWidget* bottomBar_ = nullptr;
-    int closedHeight_;
+    QRect closedBar_;
+    QSize closedSize_;
+    std::vector<Section> sections_;
+    QWidget* panel_ = nullptr;
+    QFrame* divider_ = nullptr;
+    QScrollArea* scroller_ = nullptr;
+    QWidget* contents_ = nullptr;
 };
 
 } // namespace veltrane

@@ -1,5 +1,6 @@
 #include "filter_q_window.h"
 
+#include "ui_bandwidth_section.h"
 #include "ui_filter_q_window.h"
 
 #include "common/accessibility.h"
@@ -163,21 +164,16 @@ FilterQWindow::FilterQWindow(const QString& programDirectory, QWidget* parent)
     ui_->statusBar->showMessage(tr("Нажмите Ctrl+I для доп. информации"));
     ui_->centreEdit->installEventFilter(this);
     ui_->upperEdit->installEventFilter(this);
-    ui_->qEdit->installEventFilter(this);
-    ui_->octavesEdit->installEventFilter(this);
-    // Right of the Q result, below the curve, above the buttons.
-    morePanel_ = new MorePanel(this, ui_->morePanel, {232, 136, 84, 22});
+    morePanel_ = new MorePanel(this, ui_->moreToggle);
+    morePanel_->addSection(tr("Полоса"),
+                           [this](QWidget* parent) { return buildBandwidthSection(parent); });
     morePanel_->keepAtBottom(ui_->statusBar);
-    reachableByKeyboard(ui_->convertButton);
     connect(morePanel_, &MorePanel::openChanged, this, [this](bool open) {
         if (open) {
             showBandwidth();
             followCentre();
         }
     });
-    connect(ui_->convertButton, &QPushButton::clicked, this, &FilterQWindow::convert);
-    connect(ui_->qEdit, &QLineEdit::textEdited, this, [this] { convertsFromQ_ = true; });
-    connect(ui_->octavesEdit, &QLineEdit::textEdited, this, [this] { convertsFromQ_ = false; });
     setMouseTracking(true);
 
     connect(ui_->calculateButton, &QToolButton::clicked, this, &FilterQWindow::calculate);
@@ -193,6 +189,21 @@ FilterQWindow::FilterQWindow(const QString& programDirectory, QWidget* parent)
 }
 
 FilterQWindow::~FilterQWindow() = default;
+
+QWidget* FilterQWindow::buildBandwidthSection(QWidget* parent)
+{
+    auto* section = new QWidget(parent);
+    bandwidth_ = std::make_unique<Ui::BandwidthSection>();
+    bandwidth_->setupUi(section);
+    bandwidth_->qEdit->installEventFilter(this);
+    bandwidth_->octavesEdit->installEventFilter(this);
+    reachableByKeyboard(bandwidth_->convertButton);
+    connect(bandwidth_->convertButton, &QPushButton::clicked, this, &FilterQWindow::convert);
+    connect(bandwidth_->qEdit, &QLineEdit::textEdited, this, [this] { convertsFromQ_ = true; });
+    connect(bandwidth_->octavesEdit, &QLineEdit::textEdited, this,
+            [this] { convertsFromQ_ = false; });
+    return section;
+}
 
 void FilterQWindow::loadSettings()
 {
@@ -233,9 +244,10 @@ void FilterQWindow::showBandwidth()
 {
     const auto octaves = bandwidthInOctaves(filter_.centre, filter_.upper);
     // A band reaching below 0 Hz (a negative centre) has no width in octaves.
-    setAutoSizedText(ui_->bandwidthResultLabel, octaves ? tr("%1 окт.").arg(readableNumberText(
-                                                              *octaves, 3, NumberFormat::system()))
-                                                        : QStringLiteral("???"));
+    setAutoSizedText(
+        bandwidth_->bandwidthResultLabel,
+        octaves ? tr("%1 окт.").arg(readableNumberText(*octaves, 3, NumberFormat::system()))
+                : QStringLiteral("???"));
 }
 
 void FilterQWindow::convert()
@@ -254,10 +266,10 @@ void FilterQWindow::convertFromQ()
         this, trace(),
         [&] {
             const NumberFormat format = NumberFormat::system();
-            const long double q = readAboveZero(ui_->qEdit->text(), format);
+            const long double q = readAboveZero(bandwidth_->qEdit->text(), format);
             const QString octaves = readableNumberText(octavesForQ(q), 3, format);
             const QStringList edges = bandEdgeTexts(q);
-            ui_->octavesEdit->setText(octaves);
+            bandwidth_->octavesEdit->setText(octaves);
             converterQ_ = q;
             showBandEdges(edges);
         },
@@ -271,9 +283,10 @@ void FilterQWindow::convertFromOctaves()
         this, trace(),
         [&] {
             const NumberFormat format = NumberFormat::system();
-            const long double q = qForOctaves(readAboveZero(ui_->octavesEdit->text(), format));
+            const long double q =
+                qForOctaves(readAboveZero(bandwidth_->octavesEdit->text(), format));
             const QStringList edges = bandEdgeTexts(q);
-            ui_->qEdit->setText(readableNumberText(q, 3, format));
+            bandwidth_->qEdit->setText(readableNumberText(q, 3, format));
             converterQ_ = q;
             showBandEdges(edges);
         },
@@ -293,8 +306,8 @@ QStringList FilterQWindow::bandEdgeTexts(long double q) const
 
 void FilterQWindow::showBandEdges(const QStringList& texts)
 {
-    setAutoSizedText(ui_->lowerEdgeResultLabel, texts[0]);
-    setAutoSizedText(ui_->upperEdgeResultLabel, texts[1]);
+    setAutoSizedText(bandwidth_->lowerEdgeResultLabel, texts[0]);
+    setAutoSizedText(bandwidth_->upperEdgeResultLabel, texts[1]);
 }
 
 void FilterQWindow::followCentre()
@@ -402,7 +415,7 @@ bool FilterQWindow::handleFieldKey(QKeyEvent* event)
 bool FilterQWindow::handleConverterKey(QObject* field, QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        if (field == ui_->qEdit)
+        if (field == bandwidth_->qEdit)
             convertFromQ();
         else
             convertFromOctaves();
@@ -426,7 +439,8 @@ bool FilterQWindow::eventFilter(QObject* watched, QEvent* event)
     if ((watched == ui_->centreEdit || watched == ui_->upperEdit) &&
         event->type() == QEvent::KeyPress)
         return handleFieldKey(static_cast<QKeyEvent*>(event));
-    if ((watched == ui_->qEdit || watched == ui_->octavesEdit) && event->type() == QEvent::KeyPress)
+    if (bandwidth_ && (watched == bandwidth_->qEdit || watched == bandwidth_->octavesEdit) &&
+        event->type() == QEvent::KeyPress)
         return handleConverterKey(watched, static_cast<QKeyEvent*>(event));
     if (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove) {
         if (auto* button = qobject_cast<QToolButton*>(watched))

@@ -27,7 +27,8 @@ namespace veltrane::filter_q {
 
 namespace Ui {
 class FilterQWindow;
-}
+class BandwidthSection;
+} // namespace Ui
 
 class FilterQWindow final : public QWidget {
     Q_OBJECT
@@ -61,6 +62,8 @@ private:
     void showInformation();
     bool handleFieldKey(QKeyEvent* event);
     bool handleConverterKey(QObject* field, QKeyEvent* event);
+    // The panel's section for the band's width and the Q converter, as it first opens.
+    QWidget* buildBandwidthSection(QWidget* parent);
     void showBandwidth();
     // Enter in the Q field or in the octaves field: the other one follows, and the band's edges.
     void convertFromQ();
@@ -76,6 +79,7 @@ private:
     void setStatus(const QString& text);
 
     std::unique_ptr<Ui::FilterQWindow> ui_;
+    std::unique_ptr<Ui::BandwidthSection> bandwidth_; // null until the panel first opens
     SettingsFile settingsFile_;
     FilterQ filter_;
     ResultList results_;

@@ -1,6 +1,7 @@
 #include "sound_pressure_window.h"
 
 #include "ui_sound_pressure_window.h"
+#include "ui_system_level_section.h"
 
 #include "common/accessibility.h"
 #include "common/message_boxes.h"
@@ -63,7 +64,7 @@ SoundPressureWindow::SoundPressureWindow(const QString& programDirectory, QWidge
 {
     ui_->setupUi(this);
     const PictureFolder pictures(QStringLiteral(":/pictures/sound_pressure"));
-    setUpWindow(this, {282, 386}, pictures);
+    setUpWindow(this, {282, 414}, pictures);
     pictures.show(ui_->roomPicture, QStringLiteral("room.jpg"));
 
     catalogue_ = new CatalogueModel(ui_->catalogueCombo);
@@ -81,17 +82,9 @@ SoundPressureWindow::SoundPressureWindow(const QString& programDirectory, QWidge
     reachableByKeyboard(ui_->calculateButton);
     makeResultLabel(ui_->splCaptionLabel);
     makeResultLabel(ui_->splResultLabel);
-    for (QLabel* result : {ui_->levelResultLabel, ui_->headroomResultLabel, ui_->powerResultLabel,
-                           ui_->reachResultLabel})
-        makeResultLabel(result);
-    // The panel's whole numbers are read strictly, by its calculation.
-    ui_->speakersSpin->setMaximum(maximumSpeakers);
-    ui_->targetSpin->setMaximum(maximumTarget);
-    ui_->targetSpin->setValue(105); // dB: the reference level of cinema sound, peaks of 105 dB
-    for (SpinField* field : {ui_->speakersSpin, ui_->targetSpin})
-        field->setStrict(true);
-    // On the picture, right of the loudspeakers' sound and above the sofa.
-    morePanel_ = new MorePanel(this, ui_->morePanel, {188, 244, 86, 22});
+    morePanel_ = new MorePanel(this, ui_->moreToggle);
+    morePanel_->addSection(tr("Система"),
+                           [this](QWidget* parent) { return buildSystemSection(parent); });
     connect(morePanel_, &MorePanel::openChanged, this, [this](bool open) {
         if (open)
             workOutSystemAtOnce();
@@ -118,13 +111,33 @@ SoundPressureWindow::SoundPressureWindow(const QString& programDirectory, QWidge
 
 SoundPressureWindow::~SoundPressureWindow() = default;
 
+QWidget* SoundPressureWindow::buildSystemSection(QWidget* parent)
+{
+    auto* section = new QWidget(parent);
+    system_ = std::make_unique<Ui::SystemLevelSection>();
+    system_->setupUi(section);
+    for (QLabel* result : {system_->levelResultLabel, system_->headroomResultLabel,
+                           system_->powerResultLabel, system_->reachResultLabel})
+        makeResultLabel(result);
+    // The panel's whole numbers are read strictly, by its calculation.
+    system_->speakersSpin->setMaximum(maximumSpeakers);
+    system_->targetSpin->setMaximum(maximumTarget);
+    system_->targetSpin->setValue(105); // dB: the reference level of cinema sound, peaks of 105 dB
+    for (SpinField* field : {system_->speakersSpin, system_->targetSpin})
+        field->setStrict(true);
+    system_->referenceCombo->setEnabled(sourceMode() == SourceMode::Passive);
+    return section;
+}
+
 void SoundPressureWindow::setModeInputs(bool passive, bool active, bool catalogue)
 {
     ui_->sensitivitySpin->setEnabled(passive);
     ui_->powerSpin->setEnabled(passive);
     ui_->activeSplSpin->setEnabled(active);
     ui_->catalogueCombo->setEnabled(catalogue);
-    ui_->referenceCombo->setEnabled(passive); // only a passive speaker's sensitivity has one
+    if (system_)
+        system_->referenceCombo->setEnabled(
+            passive); // only a passive speaker's sensitivity has one
 }
 
 void SoundPressureWindow::choosePassive()
@@ -181,18 +194,19 @@ void SoundPressureWindow::workOutSystemAtOnce()
 {
     // Nothing was asked yet: inputs that do not add up leave the results unknown, without a box.
     if (!calculateQuietly(trace(), [&] { showSystemLevel(splInputs()); })) {
-        for (QLabel* result : {ui_->levelResultLabel, ui_->headroomResultLabel,
-                               ui_->powerResultLabel, ui_->reachResultLabel})
+        for (QLabel* result : {system_->levelResultLabel, system_->headroomResultLabel,
+                               system_->powerResultLabel, system_->reachResultLabel})
             setAutoSizedText(result, QStringLiteral("???"));
     }
 }
 
 SystemInputs SoundPressureWindow::systemInputs() const
 {
-    return {ui_->speakersSpin->text(), static_cast<Summing>(ui_->summingCombo->currentIndex()),
-            static_cast<Placement>(ui_->placementCombo->currentIndex()),
-            static_cast<SensitivityReference>(ui_->referenceCombo->currentIndex()),
-            ui_->targetSpin->text()};
+    return {system_->speakersSpin->text(),
+            static_cast<Summing>(system_->summingCombo->currentIndex()),
+            static_cast<Placement>(system_->placementCombo->currentIndex()),
+            static_cast<SensitivityReference>(system_->referenceCombo->currentIndex()),
+            system_->targetSpin->text()};
 }
 
 void SoundPressureWindow::showSystemLevel(const SplInputs& inputs)
@@ -201,15 +215,15 @@ void SoundPressureWindow::showSystemLevel(const SplInputs& inputs)
     const NumberFormat format = NumberFormat::system();
     const SystemLevel system =
         calculateSystemLevel(inputs, systemInputs(), catalogue_->catalogue(), format);
-    setAutoSizedText(ui_->levelResultLabel,
+    setAutoSizedText(system_->levelResultLabel,
                      tr("%1 дБ").arg(readableNumberText(system.level, 1, format)));
-    setAutoSizedText(ui_->headroomResultLabel,
+    setAutoSizedText(system_->headroomResultLabel,
                      tr("%1 дБ").arg(signedFixedDecimalText(system.headroom, 1, format)));
-    setAutoSizedText(ui_->powerResultLabel,
+    setAutoSizedText(system_->powerResultLabel,
                      system.powerNeeded
                          ? tr("%1 Вт").arg(readableNumberText(*system.powerNeeded, 1, format))
                          : QStringLiteral("—")); // none: not a passive speaker
-    setAutoSizedText(ui_->reachResultLabel,
+    setAutoSizedText(system_->reachResultLabel,
                      tr("%1 м").arg(readableNumberText(system.targetReach, 2, format)));
 }
 

@@ -24,7 +24,8 @@ class CatalogueModel;
 
 namespace Ui {
 class SoundPressureWindow;
-}
+class SystemLevelSection;
+} // namespace Ui
 
 class SoundPressureWindow final : public QWidget {
     Q_OBJECT
@@ -49,6 +50,8 @@ private:
     void chooseCatalogue();
     SplInputs splInputs() const;
     void calculate();
+    // The panel's section for the level of a system of speakers, as it first opens.
+    QWidget* buildSystemSection(QWidget* parent);
     // The panel's results, from the window's inputs and its own; throws CalculationFailure.
     void showSystemLevel(const SplInputs& inputs);
     // As the panel opens: its results from the inputs as they stand.
@@ -61,6 +64,7 @@ private:
     SourceMode sourceMode() const;
 
     std::unique_ptr<Ui::SoundPressureWindow> ui_;
+    std::unique_ptr<Ui::SystemLevelSection> system_; // null until the panel first opens
     QString programDirectory_;
     CatalogueModel* catalogue_ = nullptr; // the drop-down's list, owned by it
     MorePanel* morePanel_ = nullptr;      // owned by the window

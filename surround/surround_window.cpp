@@ -1,5 +1,6 @@
 #include "surround_window.h"
 
+#include "ui_ceiling_layout_section.h"
 #include "ui_surround_window.h"
 
 #include "common/accessibility.h"
@@ -49,7 +50,7 @@ SurroundWindow::SurroundWindow(QWidget* parent)
 {
     ui_->setupUi(this);
     const PictureFolder pictures(QStringLiteral(":/pictures/surround"));
-    setUpWindow(this, {538, 385}, pictures);
+    setUpWindow(this, {538, 419}, pictures);
     pictures.show(ui_->wallPicture, QStringLiteral("wall.jpg"));
     pictures.show(ui_->ceilingPicture, QStringLiteral("ceiling.jpg"));
     pictures.show(ui_->switchViewButton, QStringLiteral("switch.png"));
@@ -65,12 +66,9 @@ SurroundWindow::SurroundWindow(QWidget* parent)
     setSpokenValue(ui_->angleSlider, degreesAt, degreesAt(0),
                    degreesAt(int(angleSteps.size()) - 1));
 
-    for (QLabel* result : {ui_->diameterResultLabel, ui_->ceilingSpacingResultLabel,
-                           ui_->gridResultLabel, ui_->totalResultLabel, ui_->marginsResultLabel})
-        makeResultLabel(result);
-    // The steps and the buttons fill the right half: the toggle lies on the picture's top right,
-    // which both views leave clear.
-    morePanel_ = new MorePanel(this, ui_->morePanel, {160, 4, 92, 22});
+    morePanel_ = new MorePanel(this, ui_->moreToggle);
+    morePanel_->addSection(tr("Потолок"),
+                           [this](QWidget* parent) { return buildCeilingSection(parent); });
     connect(morePanel_, &MorePanel::openChanged, this, [this](bool open) {
         if (open)
             workOutCeilingAtOnce();
@@ -79,11 +77,6 @@ SurroundWindow::SurroundWindow(QWidget* parent)
     const NumberFormat format = NumberFormat::system();
     ui_->distanceEdit->setText(generalNumberText(2.1L, format));
     ui_->widthEdit->setText(generalNumberText(8.2L, format));
-    ui_->ceilingHeightEdit->setText(generalNumberText(2.7L, format));
-    ui_->earHeightEdit->setText(generalNumberText(1.2L, format)); // seated; 1,7 standing
-    ui_->roomLengthEdit->setText(generalNumberText(6, format));
-    ui_->roomWidthEdit->setText(generalNumberText(4, format));
-    ui_->overlapCombo->setCurrentIndex(static_cast<int>(CeilingOverlap::Minimum));
     centreOnScreen(this);
 
     connect(ui_->angleSlider, &QSlider::valueChanged, this, &SurroundWindow::showAngle);
@@ -99,6 +92,24 @@ SurroundWindow::SurroundWindow(QWidget* parent)
 }
 
 SurroundWindow::~SurroundWindow() = default;
+
+QWidget* SurroundWindow::buildCeilingSection(QWidget* parent)
+{
+    auto* section = new QWidget(parent);
+    ceiling_ = std::make_unique<Ui::CeilingLayoutSection>();
+    ceiling_->setupUi(section);
+    for (QLabel* result :
+         {ceiling_->diameterResultLabel, ceiling_->ceilingSpacingResultLabel,
+          ceiling_->gridResultLabel, ceiling_->totalResultLabel, ceiling_->marginsResultLabel})
+        makeResultLabel(result);
+    const NumberFormat format = NumberFormat::system();
+    ceiling_->ceilingHeightEdit->setText(generalNumberText(2.7L, format));
+    ceiling_->earHeightEdit->setText(generalNumberText(1.2L, format)); // seated; 1,7 standing
+    ceiling_->roomLengthEdit->setText(generalNumberText(6, format));
+    ceiling_->roomWidthEdit->setText(generalNumberText(4, format));
+    ceiling_->overlapCombo->setCurrentIndex(static_cast<int>(CeilingOverlap::Minimum));
+    return section;
+}
 
 void SurroundWindow::showAngle()
 {
@@ -143,12 +154,12 @@ void SurroundWindow::calculate()
 CeilingInputs SurroundWindow::ceilingInputs() const
 {
     return {degreesAt(ui_->angleSlider->value()),
-            ui_->ceilingHeightEdit->text(),
-            ui_->earHeightEdit->text(),
-            ui_->roomLengthEdit->text(),
-            ui_->roomWidthEdit->text(),
-            static_cast<CeilingPattern>(ui_->patternCombo->currentIndex()),
-            static_cast<CeilingOverlap>(ui_->overlapCombo->currentIndex())};
+            ceiling_->ceilingHeightEdit->text(),
+            ceiling_->earHeightEdit->text(),
+            ceiling_->roomLengthEdit->text(),
+            ceiling_->roomWidthEdit->text(),
+            static_cast<CeilingPattern>(ceiling_->patternCombo->currentIndex()),
+            static_cast<CeilingOverlap>(ceiling_->overlapCombo->currentIndex())};
 }
 
 void SurroundWindow::calculateCeiling()
@@ -179,10 +190,10 @@ void SurroundWindow::workOutCeilingAtOnce()
     if (!calculateQuietly(
             trace(), [&] { showCeilingLayout(ceilingLayout(ceilingInputs(), format), format); })) {
         for (QLabel* result :
-             {ui_->diameterResultLabel, ui_->ceilingSpacingResultLabel, ui_->gridResultLabel,
-              ui_->totalResultLabel, ui_->marginsResultLabel})
+             {ceiling_->diameterResultLabel, ceiling_->ceilingSpacingResultLabel,
+              ceiling_->gridResultLabel, ceiling_->totalResultLabel, ceiling_->marginsResultLabel})
             setAutoSizedText(result, QStringLiteral("???"));
-        ui_->ceilingPlan->clearLayout();
+        ceiling_->ceilingPlan->clearLayout();
     }
 }
 
@@ -196,27 +207,28 @@ void SurroundWindow::showCeilingLayout(const CeilingLayout& layout, const Number
     const auto count = [&](std::int64_t value) {
         return readableNumberText(static_cast<long double>(value), 0, format);
     };
-    ui_->ceilingPlan->showLayout(layout, format);
+    ceiling_->ceilingPlan->showLayout(layout, format);
     if (!layout.bounded()) { // the circle has no edge: no grid to lay out
         const QString unbounded = QStringLiteral("∞");
         const QString none = QStringLiteral("—");
-        setAutoSizedText(ui_->diameterResultLabel, unbounded);
-        setAutoSizedText(ui_->ceilingSpacingResultLabel, unbounded);
-        setAutoSizedText(ui_->gridResultLabel, none);
-        setAutoSizedText(ui_->totalResultLabel, none);
-        setAutoSizedText(ui_->marginsResultLabel, none);
+        setAutoSizedText(ceiling_->diameterResultLabel, unbounded);
+        setAutoSizedText(ceiling_->ceilingSpacingResultLabel, unbounded);
+        setAutoSizedText(ceiling_->gridResultLabel, none);
+        setAutoSizedText(ceiling_->totalResultLabel, none);
+        setAutoSizedText(ceiling_->marginsResultLabel, none);
         return;
     }
-    setAutoSizedText(ui_->diameterResultLabel, tr("%1 м").arg(metres(layout.coverageDiameter)));
-    setAutoSizedText(ui_->ceilingSpacingResultLabel, tr("%1 м").arg(metres(layout.spacing)));
+    setAutoSizedText(ceiling_->diameterResultLabel,
+                     tr("%1 м").arg(metres(layout.coverageDiameter)));
+    setAutoSizedText(ceiling_->ceilingSpacingResultLabel, tr("%1 м").arg(metres(layout.spacing)));
     setAutoSizedText(
-        ui_->gridResultLabel,
+        ceiling_->gridResultLabel,
         layout.rows == 1 || layout.perShiftedRow == layout.perRow
             ? tr("%1 × %2").arg(count(layout.rows), count(layout.perRow))
             : tr("%1 × %2 и %3 поочерёдно")
                   .arg(count(layout.rows), count(layout.perRow), count(layout.perShiftedRow)));
-    setAutoSizedText(ui_->totalResultLabel, count(layout.total));
-    setAutoSizedText(ui_->marginsResultLabel,
+    setAutoSizedText(ceiling_->totalResultLabel, count(layout.total));
+    setAutoSizedText(ceiling_->marginsResultLabel,
                      tr("%1 × %2 м").arg(margin(layout.lengthMargin), margin(layout.widthMargin)));
 }
 

@@ -22,7 +22,8 @@ namespace veltrane::surround {
 
 namespace Ui {
 class SurroundWindow;
-}
+class CeilingLayoutSection;
+} // namespace Ui
 
 class SurroundWindow final : public QWidget {
     Q_OBJECT
@@ -40,6 +41,8 @@ private:
     void showAngle();
     void switchView();
     void calculate();
+    // The panel's section for speakers in the ceiling, as it first opens.
+    QWidget* buildCeilingSection(QWidget* parent);
     CeilingInputs ceilingInputs() const;
     void calculateCeiling();
     // As the panel opens: its results from the inputs as they stand.
@@ -51,6 +54,7 @@ private:
     void showCeilingDistanceHelp();
 
     std::unique_ptr<Ui::SurroundWindow> ui_;
+    std::unique_ptr<Ui::CeilingLayoutSection> ceiling_; // null until the panel first opens
     SurroundSpacing surround_;
     MorePanel* morePanel_ = nullptr; // owned by the window
 };

@@ -131,15 +131,16 @@ void TestAccessibility::controlsAreNamed_data()
     action("ludvar", "calculateButton", "Рассчитать");
     result("ludvar", "splResultLabel", "??? дБ", "SPL =");
     action("ludvar", "moreToggle", "Подробнее");
+    // The panel works out its results from the start inputs as it opens.
     input("ludvar", "speakersSpin", "Колонок");
     input("ludvar", "summingCombo", "Сложение");
     input("ludvar", "placementCombo", "Размещение");
     input("ludvar", "referenceCombo", "Чувствительность указана при");
     input("ludvar", "targetSpin", "Цель на месте слушателя, дБ");
-    result("ludvar", "levelResultLabel", "???", "Уровень на месте слушателя");
-    result("ludvar", "headroomResultLabel", "???", "Запас до цели");
-    result("ludvar", "powerResultLabel", "???", "Нужная мощность на колонку");
-    result("ludvar", "reachResultLabel", "???", "Цель достигается до");
+    result("ludvar", "levelResultLabel", "100,1 дБ", "Уровень на месте слушателя");
+    result("ludvar", "headroomResultLabel", "−4,9 дБ", "Запас до цели");
+    result("ludvar", "powerResultLabel", "307,7 Вт", "Нужная мощность на колонку");
+    result("ludvar", "reachResultLabel", "2,00 м", "Цель достигается до");
 
     input("ambisk", "distanceEdit", "Определите расстояние до зоны равномерности");
     input("ambisk", "angleSlider", "Определите угол раскрытия колонки в градусах");
@@ -160,11 +161,11 @@ void TestAccessibility::controlsAreNamed_data()
     input("ambisk", "roomWidthEdit", "Ширина помещения, м");
     input("ambisk", "patternCombo", "Сетка");
     input("ambisk", "overlapCombo", "Перекрытие");
-    result("ambisk", "diameterResultLabel", "???", "Диаметр покрытия на уровне ушей");
-    result("ambisk", "ceilingSpacingResultLabel", "???", "Шаг между колонками");
-    result("ambisk", "gridResultLabel", "???", "Рядов × колонок в ряду");
-    result("ambisk", "totalResultLabel", "???", "Всего колонок");
-    result("ambisk", "marginsResultLabel", "???", "От стен до крайних колонок");
+    result("ambisk", "diameterResultLabel", "3,00 м", "Диаметр покрытия на уровне ушей");
+    result("ambisk", "ceilingSpacingResultLabel", "2,12 м", "Шаг между колонками");
+    result("ambisk", "gridResultLabel", "2 × 3", "Рядов × колонок в ряду");
+    result("ambisk", "totalResultLabel", "6", "Всего колонок");
+    result("ambisk", "marginsResultLabel", "0,88 × 0,94 м", "От стен до крайних колонок");
 
     input("fanlo", "lengthEdit", "Длина зоны покрытия");
     input("fanlo", "widthEdit", "Ширина зоны покрытия");
@@ -207,6 +208,9 @@ void TestAccessibility::controlsAreNamed()
     QFETCH(QString, description);
     QFETCH(bool, pressable);
     const Program opened(program);
+    // A panel's controls are made as it first opens.
+    if (!opened.window()->findChild<QWidget*>(control))
+        QTest::mouseClick(opened.get("moreToggle"), Qt::LeftButton);
     QAccessibleInterface* accessible = Program::accessible(opened.get(control));
     if (accessible->role() == QAccessible::ComboBox) {
         // On Linux a drop-down's name is its current item; readers say the label it is tied to.
@@ -456,7 +460,6 @@ void TestAccessibility::moreToggleIsReadAsExpandedOrCollapsed()
     QFETCH(QString, program);
     const Program opened(program);
     QWidget* toggle = opened.get("moreToggle");
-    QWidget* panel = opened.get("morePanel");
     QAccessibleInterface* accessible = Program::accessible(toggle);
     QCOMPARE(accessible->role(), QAccessible::Button);
     QVERIFY(accessible->state().expandable);
@@ -466,6 +469,7 @@ void TestAccessibility::moreToggleIsReadAsExpandedOrCollapsed()
 
     // A reader presses it as a user's Space does.
     accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QWidget* panel = opened.get("morePanel");
     QVERIFY(panel->isVisible());
     QVERIFY(accessible->state().expanded);
     QVERIFY(!accessible->state().collapsed);

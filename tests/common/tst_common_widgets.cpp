@@ -17,6 +17,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWheelEvent>
@@ -25,6 +27,7 @@
 
 Q_DECLARE_METATYPE(QMessageBox::Icon)
 Q_DECLARE_METATYPE(std::function<void(veltrane::SpinField*)>)
+Q_DECLARE_METATYPE(veltrane::PanelSide)
 
 namespace veltrane::testing {
 
@@ -78,8 +81,11 @@ private Q_SLOTS:
 
     void windowBasics();
     void morePanel();
+    void morePanelSections();
     void morePanelKeepsABarAtTheBottom();
     void morePanelStaysOnScreen();
+    void panelFitsTheRoom_data();
+    void panelFitsTheRoom();
 
     void messageBoxes_data();
     void messageBoxes();
@@ -361,16 +367,16 @@ void TestCommonWidgets::windowBasics()
 
 namespace {
 
-// A 200 × 100 window with a field and a button of its own, and a 60-pixel panel of two fields
-// whose "More" toggle stands at 110, 70.
+// A 200 × 100 window with a field, a button and its "More" toggle, and a panel of one 180 × 60
+// section of two fields, made as the panel first opens.
 struct PanelFixture {
     QWidget window;
     QLineEdit* field = new QLineEdit(&window);
     QPushButton* button = new QPushButton(QStringLiteral("OK"), &window);
-    QWidget* panel = new QWidget(&window);
-    QLineEdit* first = new QLineEdit(panel);
-    QLineEdit* second = new QLineEdit(panel);
+    QPushButton* toggle = new QPushButton(QStringLiteral("Подробнее"), &window);
     MorePanel* more = nullptr;
+    QWidget* section = nullptr;
+    int builds = 0;
 
     PanelFixture()
     {
@@ -378,16 +384,24 @@ struct PanelFixture {
         field->setObjectName(QStringLiteral("field"));
         button->setObjectName(QStringLiteral("button"));
         button->setFocusPolicy(Qt::TabFocus);
-        first->setObjectName(QStringLiteral("first"));
-        second->setObjectName(QStringLiteral("second"));
+        toggle->setObjectName(QStringLiteral("moreToggle"));
         field->setGeometry(8, 8, 80, 24);
         button->setGeometry(8, 40, 80, 24);
-        panel->setObjectName(QStringLiteral("panel"));
-        panel->resize(200, 60);
-        first->setGeometry(8, 4, 80, 24);
-        second->setGeometry(8, 32, 80, 24);
+        toggle->setGeometry(110, 70, 84, 22);
         window.setFixedSize(200, 100);
-        more = new MorePanel(&window, panel, {110, 70, 84, 22});
+        more = new MorePanel(&window, toggle);
+        more->addSection(QStringLiteral("Section"), [this](QWidget* parent) {
+            ++builds;
+            section = new QWidget(parent);
+            section->resize(180, 60);
+            auto* first = new QLineEdit(section);
+            first->setObjectName(QStringLiteral("first"));
+            first->setGeometry(8, 4, 80, 24);
+            auto* second = new QLineEdit(section);
+            second->setObjectName(QStringLiteral("second"));
+            second->setGeometry(8, 32, 80, 24);
+            return section;
+        });
     }
 };
 
@@ -398,45 +412,80 @@ void TestCommonWidgets::morePanel()
     PanelFixture fixture;
     showActive(&fixture.window);
     QPushButton* toggle = fixture.more->toggle();
-    QCOMPARE(toggle->objectName(), "moreToggle");
-    QCOMPARE(toggle->text(), "Подробнее");
-    QCOMPARE(toggle->geometry(), QRect(110, 70, 84, 22));
     QVERIFY(toggle->isCheckable());
     QCOMPARE(toggle->focusPolicy(), Qt::TabFocus); // a click leaves the focus where it is
     QVERIFY(!fixture.more->isOpen());
-    QVERIFY(fixture.panel->isHidden());
+    // Nothing of a closed panel is made.
+    QCOMPARE(fixture.builds, 0);
+    QVERIFY(!fixture.more->panel());
+    QVERIFY(!fixture.window.findChild<QWidget*>(QStringLiteral("morePanel")));
     QCOMPARE(fixture.window.size(), QSize(200, 100));
 
     // Closed, Tab passes from the window's controls to the toggle and round again.
     fixture.field->setFocus();
     QCOMPARE(tabChain(3), (QStringList{"field", "button", "moreToggle", "field"}));
 
+    // It opens beside the window's content, its divider before it.
     QSignalSpy changes(fixture.more, &MorePanel::openChanged);
     QTest::mouseClick(toggle, Qt::LeftButton);
     QVERIFY(fixture.more->isOpen());
-    QCOMPARE(fixture.panel->geometry(), QRect(0, 100, 200, 60));
-    QVERIFY(fixture.panel->isVisible());
-    QCOMPARE(fixture.window.size(), QSize(200, 160));
+    QCOMPARE(fixture.builds, 1);
+    QWidget* panel = fixture.more->panel();
+    QCOMPARE(panel->objectName(), "morePanel");
+    QVERIFY(panel->isVisible());
+    QCOMPARE(panel->geometry(), QRect(200, 0, panelDividerWidth + 180, 100));
+    QCOMPARE(fixture.section->mapTo(&fixture.window, QPoint(0, 0)),
+             QPoint(200 + panelDividerWidth, 0));
+    QCOMPARE(fixture.window.size(), QSize(200 + panelDividerWidth + 180, 100));
     QCOMPARE(fixture.window.minimumSize(), fixture.window.maximumSize());
     QCOMPARE(focusedControl(), "field");
     fixture.button->setFocus();
     QCOMPARE(tabChain(4), (QStringList{"button", "moreToggle", "first", "second", "field"}));
 
     // Closing from within the panel leaves the focus on the toggle.
-    fixture.second->setFocus();
+    fixture.window.findChild<QWidget*>(QStringLiteral("second"))->setFocus();
     fixture.more->setOpen(false);
     QCOMPARE(focusedControl(), "moreToggle");
     QVERIFY(!toggle->isChecked());
-    QVERIFY(fixture.panel->isHidden());
+    QVERIFY(panel->isHidden());
     QCOMPARE(fixture.window.size(), QSize(200, 100));
     QCOMPARE(changes.count(), 2);
     QCOMPARE(changes[0][0].toBool(), true);
     QCOMPARE(changes[1][0].toBool(), false);
     fixture.more->setOpen(false); // already closed: nothing changes
     QCOMPARE(changes.count(), 2);
+
+    // Opened again, it is the panel it was, with what was typed in it.
+    fixture.window.findChild<QLineEdit*>(QStringLiteral("first"))->setText(QStringLiteral("12"));
+    fixture.more->setOpen(true);
+    QCOMPARE(fixture.builds, 1);
+    QCOMPARE(fixture.more->panel(), panel);
+    QCOMPARE(fixture.window.findChild<QLineEdit*>(QStringLiteral("first"))->text(), "12");
 }
 
-// A bar along the window's bottom stays there: the panel opens above it.
+// Two sections or more are tabs, each titled; the panel is as big as the biggest.
+void TestCommonWidgets::morePanelSections()
+{
+    PanelFixture fixture;
+    fixture.more->addSection(QStringLiteral("Second"), [](QWidget* parent) {
+        auto* tall = new QWidget(parent);
+        tall->resize(120, 90);
+        return tall;
+    });
+    showActive(&fixture.window);
+    fixture.more->setOpen(true);
+    auto* tabs = fixture.more->panel()->findChild<QTabWidget*>();
+    QVERIFY(tabs);
+    QCOMPARE(tabs->count(), 2);
+    QCOMPARE(tabs->tabText(0), "Section");
+    QCOMPARE(tabs->tabText(1), "Second");
+    QVERIFY(tabs->width() >= 180);
+    QVERIFY(tabs->height() >= 90 + tabs->tabBar()->height());
+    QCOMPARE(fixture.window.width(), 200 + panelDividerWidth + tabs->width());
+    QCOMPARE(fixture.window.height(), std::max(100, tabs->height()));
+}
+
+// A bar along the window's bottom stays there, across the whole window, the panel above it.
 void TestCommonWidgets::morePanelKeepsABarAtTheBottom()
 {
     PanelFixture fixture;
@@ -445,9 +494,10 @@ void TestCommonWidgets::morePanelKeepsABarAtTheBottom()
     fixture.more->keepAtBottom(bar);
     showActive(&fixture.window);
     fixture.more->setOpen(true);
-    QCOMPARE(fixture.panel->geometry(), QRect(0, 80, 200, 60));
-    QCOMPARE(bar->geometry(), QRect(0, 140, 200, 20));
-    QCOMPARE(fixture.window.size(), QSize(200, 160));
+    const int width = 200 + panelDividerWidth + 180;
+    QCOMPARE(fixture.more->panel()->geometry(), QRect(200, 0, panelDividerWidth + 180, 80));
+    QCOMPARE(bar->geometry(), QRect(0, 80, width, 20));
+    QCOMPARE(fixture.window.size(), QSize(width, 100));
     fixture.more->setOpen(false);
     QCOMPARE(bar->geometry(), QRect(0, 80, 200, 20));
     QCOMPARE(fixture.window.size(), QSize(200, 100));
@@ -457,17 +507,72 @@ void TestCommonWidgets::morePanelStaysOnScreen()
 {
     PanelFixture fixture;
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    fixture.panel->resize(200, 300);
     showActive(&fixture.window);
-    // The window's bottom 100 pixels above the screen's: the 300-pixel panel needs 200 more.
+    // The window's right edge 50 pixels left of the screen's: the panel needs 184 pixels.
     const QRect frame = fixture.window.frameGeometry();
-    fixture.window.move(fixture.window.x(), screen.bottom() - 100 - frame.height() + 1 +
-                                                fixture.window.y() - frame.y());
-    QCOMPARE(fixture.window.frameGeometry().bottom(), screen.bottom() - 100);
-    const int top = fixture.window.frameGeometry().top();
+    fixture.window.move(screen.right() - 50 - frame.width() + 1 + fixture.window.x() - frame.x(),
+                        fixture.window.y());
+    QCOMPARE(fixture.window.frameGeometry().right(), screen.right() - 50);
+    const int left = fixture.window.frameGeometry().left();
     fixture.more->setOpen(true);
-    QCOMPARE(fixture.window.frameGeometry().bottom(), screen.bottom());
-    QCOMPARE(fixture.window.frameGeometry().top(), top - 200);
+    QCOMPARE(fixture.window.frameGeometry().right(), screen.right());
+    QCOMPARE(fixture.window.frameGeometry().left(), left - (panelDividerWidth + 180 - 50));
+}
+
+void TestCommonWidgets::panelFitsTheRoom_data()
+{
+    QTest::addColumn<QSize>("content");
+    QTest::addColumn<QSize>("panel");
+    QTest::addColumn<int>("bar");
+    QTest::addColumn<QSize>("room");
+    QTest::addColumn<PanelSide>("side");
+    QTest::addColumn<QSize>("window");
+    QTest::addColumn<QRect>("area");
+    QTest::addColumn<bool>("scrolls");
+
+    const auto beside = PanelSide::Beside;
+    const auto below = PanelSide::Below;
+    // 282 + 4 + 274 = 560 wide, as tall as the content.
+    QTest::newRow("beside") << QSize(282, 414) << QSize(274, 380) << 0 << QSize(1366, 700) << beside
+                            << QSize(560, 414) << QRect(282, 0, 278, 414) << false;
+    QTest::newRow("beside, just fits")
+        << QSize(282, 414) << QSize(274, 380) << 0 << QSize(560, 414) << beside << QSize(560, 414)
+        << QRect(282, 0, 278, 414) << false;
+    // Taller than the content, above a 20-pixel bar: 400 + 20.
+    QTest::newRow("beside, taller, over a bar")
+        << QSize(320, 300) << QSize(320, 400) << 20 << QSize(1366, 700) << beside << QSize(644, 420)
+        << QRect(320, 0, 324, 400) << false;
+    // 538 + 4 + 524 = 1066 is too wide: below, 385 + 4 + 382 = 771 tall.
+    QTest::newRow("below") << QSize(538, 385) << QSize(524, 382) << 0 << QSize(1000, 900) << below
+                           << QSize(538, 771) << QRect(0, 385, 538, 386) << false;
+    QTest::newRow("below, over a bar")
+        << QSize(320, 300) << QSize(320, 140) << 19 << QSize(500, 900) << below << QSize(320, 444)
+        << QRect(0, 281, 320, 144) << false;
+    // 900 tall in 540: beside, cut to the room and 15 pixels wider for the scroll bar.
+    QTest::newRow("beside, scrolling")
+        << QSize(282, 414) << QSize(274, 900) << 0 << QSize(1093, 540) << beside << QSize(575, 540)
+        << QRect(282, 0, 293, 540) << true;
+    // Neither fits, nor beside with a scroll bar: below, cut to the room's height.
+    QTest::newRow("below, scrolling")
+        << QSize(538, 385) << QSize(524, 600) << 0 << QSize(700, 700) << below << QSize(539, 700)
+        << QRect(0, 385, 539, 315) << true;
+    // A room lower than the content keeps at least 100 pixels of the panel.
+    QTest::newRow("below, scrolling, no room")
+        << QSize(538, 385) << QSize(524, 600) << 0 << QSize(700, 300) << below << QSize(539, 489)
+        << QRect(0, 385, 539, 104) << true;
+}
+
+void TestCommonWidgets::panelFitsTheRoom()
+{
+    QFETCH(QSize, content);
+    QFETCH(QSize, panel);
+    QFETCH(int, bar);
+    QFETCH(QSize, room);
+    const PanelFit fit = fitPanel(content, panel, bar, room, 15);
+    QTEST(fit.side, "side");
+    QTEST(fit.windowSize, "window");
+    QTEST(fit.panelArea, "area");
+    QTEST(fit.scrolls, "scrolls");
 }
 
 void TestCommonWidgets::messageBoxes_data()

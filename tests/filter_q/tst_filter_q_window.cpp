@@ -106,7 +106,7 @@ private Q_SLOTS:
     void offScreenPositionIsBroughtBack();
     void unwritableSettingsAreReportedOnceAndTheWindowCloses();
 
-    void morePanelOpensBelowAndCloses();
+    void morePanelOpensBesideAndCloses();
     void morePanelKeysAndTabOrder_data();
     void morePanelKeysAndTabOrder();
     void bandwidthWithEachCalculation();
@@ -575,24 +575,25 @@ void TestFilterQWindow::unwritableSettingsAreReportedOnceAndTheWindowCloses()
     QVERIFY(!nodra.window->isVisible());
 }
 
-void TestFilterQWindow::morePanelOpensBelowAndCloses()
+void TestFilterQWindow::morePanelOpensBesideAndCloses()
 {
     Nodra nodra;
     auto* toggle = nodra.get<QPushButton>("moreToggle");
-    QWidget* panel = nodra.get("morePanel");
     QCOMPARE(toggle->text(), "Подробнее");
     QVERIFY(toggle->isVisible());
-    QVERIFY(panel->isHidden());
+    QVERIFY(!nodra.window->findChild<QWidget*>("morePanel")); // made as it first opens
     QCOMPARE(nodra.window->size(), QSize(320, 300));
     const QRect statusBar = nodra.get("statusBar")->geometry();
 
     QVERIFY(nodra.click("moreToggle").isEmpty());
+    QWidget* panel = nodra.get("morePanel");
     QVERIFY(panel->isVisible());
-    QVERIFY(panel->height() > 0);
-    // Above the status bar, which stays at the window's bottom.
-    QCOMPARE(panel->geometry(), QRect(0, statusBar.top(), 320, panel->height()));
-    QCOMPARE(nodra.window->size(), QSize(320, 300 + panel->height()));
-    QCOMPARE(nodra.get("statusBar")->geometry(), statusBar.translated(0, panel->height()));
+    QVERIFY(panel->width() > 200);
+    // Beside the content, above the status bar, which stays at the window's bottom and runs
+    // across it.
+    QCOMPARE(panel->geometry(), QRect(320, 0, panel->width(), statusBar.top()));
+    QCOMPARE(nodra.window->size(), QSize(320 + panel->width(), 300));
+    QCOMPARE(nodra.get("statusBar")->geometry(), statusBar.adjusted(0, 0, panel->width(), 0));
     // The mouse leaves the focus where it was.
     QCOMPARE(QApplication::focusWidget(), nodra.get("centreEdit"));
 
@@ -624,24 +625,23 @@ void TestFilterQWindow::morePanelKeysAndTabOrder()
     nodra.get("moreToggle")->setFocus();
     QVERIFY(nodra.press("moreToggle", Qt::Key(key)).isEmpty());
     QVERIFY(nodra.get("morePanel")->isHidden());
-    QCOMPARE(nodra.window->height(), 300);
+    QCOMPARE(nodra.window->width(), 320);
 }
 
 void TestFilterQWindow::bandwidthWithEachCalculation()
 {
     Nodra nodra;
-    QCOMPARE(nodra.text("bandwidthResultLabel"), "???");
+    // A closed panel is not worked out, nor even made; it is as it opens: 2·log2(1.2) = 0.52607,
+    // worked in Python.
+    nodra.computeExample();
+    QVERIFY(!nodra.window->findChild<QLabel*>("bandwidthResultLabel"));
+    QVERIFY(nodra.click("moreToggle").isEmpty());
+    QCOMPARE(nodra.text("bandwidthResultLabel"), "0,526 окт.");
     // Shown as the window's own results are, in the window's colours.
     for (const char* result :
          {"bandwidthResultLabel", "lowerEdgeResultLabel", "upperEdgeResultLabel"})
         QCOMPARE(nodra.get<QLabel>(result)->palette(),
                  nodra.get<QLabel>("qResultLabel")->palette());
-    // A closed panel is not worked out; it is as it opens: 2·log2(1.2) = 0.52607, worked in
-    // Python.
-    nodra.computeExample();
-    QCOMPARE(nodra.text("bandwidthResultLabel"), "???");
-    QVERIFY(nodra.click("moreToggle").isEmpty());
-    QCOMPARE(nodra.text("bandwidthResultLabel"), "0,526 окт.");
 
     // A failed calculation leaves it.
     nodra.type("upperEdit", QStringLiteral("900"));

@@ -115,7 +115,7 @@ private Q_SLOTS:
     void startsWithoutDisplayWithAPlainMessage();
 #endif
 
-    void morePanelOpensBelowAndCloses();
+    void morePanelOpensBesideAndCloses();
     void morePanelKeys_data();
     void morePanelKeys();
     void closingThePanelKeepsTheFocusNearby();
@@ -171,7 +171,7 @@ void TestSoundPressureWindow::startState()
     Ludvar ludvar;
     QVERIFY(ludvar.startupBoxes.isEmpty());
     QCOMPARE(ludvar.window->windowTitle(), "Звуковое давление в точке");
-    QCOMPARE(ludvar.window->size(), QSize(282, 386));
+    QCOMPARE(ludvar.window->size(), QSize(282, 414));
     QVERIFY(!ludvar.window->windowIcon().isNull());
 
     QVERIFY(ludvar.get<QRadioButton>("passiveRadio")->isChecked());
@@ -621,23 +621,23 @@ void TestSoundPressureWindow::startsWithoutDisplayWithAPlainMessage()
 }
 #endif
 
-void TestSoundPressureWindow::morePanelOpensBelowAndCloses()
+void TestSoundPressureWindow::morePanelOpensBesideAndCloses()
 {
     Ludvar ludvar;
     auto* toggle = ludvar.get<QPushButton>("moreToggle");
-    QWidget* panel = ludvar.get("morePanel");
     QCOMPARE(toggle->text(), "Подробнее");
     QVERIFY(toggle->isVisible());
     QVERIFY(!toggle->isChecked());
-    QVERIFY(panel->isHidden());
-    QCOMPARE(ludvar.window->size(), QSize(282, 386));
+    QVERIFY(!ludvar.window->findChild<QWidget*>("morePanel")); // made as it first opens
+    QCOMPARE(ludvar.window->size(), QSize(282, 414));
 
     // Where each control of the window stands, the toggle among them.
     const auto places = [&] {
         QMap<QString, QRect> found;
+        const QWidget* panel = ludvar.window->findChild<QWidget*>("morePanel");
         for (const QWidget* control : ludvar.window->findChildren<QWidget*>()) {
             if (!control->objectName().isEmpty() && control != panel &&
-                !panel->isAncestorOf(control))
+                !(panel && panel->isAncestorOf(control)))
                 found.insert(control->objectName(), control->geometry());
         }
         return found;
@@ -646,18 +646,19 @@ void TestSoundPressureWindow::morePanelOpensBelowAndCloses()
     QVERIFY(closed.contains("moreToggle"));
 
     QVERIFY(ludvar.click("moreToggle").isEmpty());
+    QWidget* panel = ludvar.get("morePanel");
     QVERIFY(toggle->isChecked());
     QVERIFY(panel->isVisible());
-    QVERIFY(panel->height() > 0);
-    QCOMPARE(panel->geometry(), QRect(0, 386, 282, panel->height()));
-    QCOMPARE(ludvar.window->size(), QSize(282, 386 + panel->height()));
+    QCOMPARE(panel->geometry().topLeft(), QPoint(282, 0));
+    QVERIFY(panel->width() > 200);
+    QCOMPARE(ludvar.window->size(), QSize(282 + panel->width(), 414));
     QCOMPARE(ludvar.window->minimumSize(), ludvar.window->maximumSize()); // still fixed
     QCOMPARE(places(), closed);
 
     QVERIFY(ludvar.click("moreToggle").isEmpty());
     QVERIFY(!toggle->isChecked());
     QVERIFY(panel->isHidden());
-    QCOMPARE(ludvar.window->size(), QSize(282, 386));
+    QCOMPARE(ludvar.window->size(), QSize(282, 414));
     QCOMPARE(places(), closed);
 }
 
@@ -679,7 +680,7 @@ void TestSoundPressureWindow::morePanelKeys()
     QCOMPARE(focusedControl(), "moreToggle");
     QVERIFY(ludvar.press("moreToggle", Qt::Key(key)).isEmpty());
     QVERIFY(ludvar.get("morePanel")->isHidden());
-    QCOMPARE(ludvar.window->height(), 386);
+    QCOMPARE(ludvar.window->width(), 282);
     QCOMPARE(focusedControl(), "moreToggle");
 }
 
@@ -723,6 +724,10 @@ void TestSoundPressureWindow::tabOrderOfTheOpenPanel()
 void TestSoundPressureWindow::panelInputs()
 {
     Ludvar ludvar;
+    ludvar.choose("catalogueRadio"); // before the panel is made, which follows the choice
+    QVERIFY(ludvar.click("moreToggle").isEmpty());
+    QVERIFY(!ludvar.get("referenceCombo")->isEnabled());
+    ludvar.choose("passiveRadio");
     const auto* speakers = ludvar.get<SpinField>("speakersSpin");
     QCOMPARE(std::tuple(speakers->minimum(), speakers->maximum(), speakers->value()),
              std::tuple(1, 99, 1));
@@ -747,7 +752,6 @@ void TestSoundPressureWindow::panelInputs()
              std::pair(QStringList{"1 Вт", "2,83 В, 8 Ом", "2,83 В, 6 Ом", "2,83 В, 4 Ом"}, 0));
     for (const char* result :
          {"levelResultLabel", "headroomResultLabel", "powerResultLabel", "reachResultLabel"}) {
-        QCOMPARE(ludvar.text(result), "???");
         // Red as the window's results are: the panel sets no colour of its own.
         QCOMPARE(ludvar.get<QLabel>(result)->palette().color(QPalette::WindowText),
                  ludvar.get<QLabel>("splResultLabel")->palette().color(QPalette::WindowText));
@@ -785,7 +789,7 @@ void TestSoundPressureWindow::calculationFillsThePanel_data()
     QTest::newRow("start inputs, panel closed")
         << "passiveRadio"
         << "3,5" << QStringList{"", "", "", ""} << QList<int>{0, 0, 0} << false
-        << QStringList{"100 дБ", "???", "???", "???", "???"};
+        << QStringList{"100 дБ"};
     // Numbers of any size read right, in the scientific form beyond 15 integer digits or where
     // they would show as 0: L = 111 − 6000; P = 10^((105 − 91 + 6000) / 10) = 2.51189·10^601.
     QTest::newRow("a distance of 1E300")
@@ -836,20 +840,26 @@ void TestSoundPressureWindow::calculationFillsThePanel()
     QFETCH(bool, open);
     QFETCH(QStringList, results);
     Ludvar ludvar;
-    if (open)
+    if (open) {
         QVERIFY(ludvar.click("moreToggle").isEmpty());
-    const char* fields[] = {"sensitivitySpin", "powerSpin", "speakersSpin", "targetSpin"};
-    for (int i = 0; i < 4; ++i) {
-        if (!typed[i].isEmpty())
-            ludvar.get<SpinField>(fields[i])->setText(typed[i]);
+        const char* fields[] = {"sensitivitySpin", "powerSpin", "speakersSpin", "targetSpin"};
+        for (int i = 0; i < 4; ++i) {
+            if (!typed[i].isEmpty())
+                ludvar.get<SpinField>(fields[i])->setText(typed[i]);
+        }
+        const char* combos[] = {"summingCombo", "placementCombo", "referenceCombo"};
+        for (int i = 0; i < 3; ++i)
+            ludvar.get<QComboBox>(combos[i])->setCurrentIndex(chosen[i]);
     }
-    const char* combos[] = {"summingCombo", "placementCombo", "referenceCombo"};
-    for (int i = 0; i < 3; ++i)
-        ludvar.get<QComboBox>(combos[i])->setCurrentIndex(chosen[i]);
     ludvar.choose(qPrintable(mode));
     ludvar.setDistance(distance);
 
     QVERIFY(ludvar.calculate().isEmpty());
+    if (!open) {
+        QCOMPARE(ludvar.result(), results.constFirst());
+        QVERIFY(!ludvar.window->findChild<QWidget*>("morePanel"));
+        return;
+    }
     const QStringList shown{ludvar.result(), ludvar.text("levelResultLabel"),
                             ludvar.text("headroomResultLabel"), ludvar.text("powerResultLabel"),
                             ludvar.text("reachResultLabel")};
@@ -969,11 +979,16 @@ void TestSoundPressureWindow::panelWholeNumbersAreReadStrictly()
 void TestSoundPressureWindow::closedPanelReadsNothing()
 {
     Ludvar ludvar;
+    // Opened, given inputs it would refuse, and closed: a calculation passes it by, no box.
+    QVERIFY(ludvar.click("moreToggle").isEmpty());
+    const QStringList opened = ludvar.panelResults();
     ludvar.get<SpinField>("speakersSpin")->setText(QStringLiteral("0"));
     ludvar.get<SpinField>("targetSpin")->setText(QStringLiteral("85,5"));
+    QVERIFY(ludvar.click("moreToggle").isEmpty());
+    ludvar.setDistance(QStringLiteral("7"));
     QVERIFY(ludvar.calculate().isEmpty());
-    QCOMPARE(ludvar.result(), "100 дБ");
-    QCOMPARE(ludvar.panelResults(), QStringList(4, "???"));
+    QCOMPARE(ludvar.result(), "94 дБ");
+    QCOMPARE(ludvar.panelResults(), opened);
 }
 
 void TestSoundPressureWindow::openingThePanelWorksItOut_data()

@@ -1,17 +1,19 @@
 #!/usr/bin/env bash
 # Runs a test program as a desktop session would see it: on a virtual X display of its own,
-# optionally with a window manager (openbox) and a notification area (trayer) for tray icons.
-# Usage: desktop_session.sh [--window-manager] [--tray] PROGRAM [ARGUMENTS...]
+# optionally with a window manager (openbox), a notification area (trayer) for tray icons, and a
+# taskbar that takes the bottom 48 pixels of the screen from the windows (trayer again).
+# Usage: desktop_session.sh [--window-manager] [--tray] [--taskbar] PROGRAM [ARGUMENTS...]
 # The program finds the display in DISPLAY; a test that starts a tray itself later uses trayer
 # as below. Needs xvfb, x11-utils, and openbox or trayer for their options. The screen is
 # 1024x768 unless VELTRANE_SCREEN gives another size (WIDTHxHEIGHT).
 set -euo pipefail
 
-window_manager=false tray=false
+window_manager=false tray=false taskbar=false
 while [ $# -gt 0 ]; do
     case $1 in
     --window-manager) window_manager=true ;;
     --tray) tray=true ;;
+    --taskbar) taskbar=true ;;
     *) break ;;
     esac
     shift
@@ -46,6 +48,22 @@ if $tray; then
     pids+=($!)
     for _ in $(seq 100); do
         xwininfo -root -tree 2>/dev/null | grep -q '"panel"' && break
+        sleep 0.05
+    done
+fi
+
+if $taskbar; then
+    trayer --edge bottom --align left --widthtype percent --width 100 --height 48 \
+        --SetDockType true --SetPartialStrut true --transparent false >/dev/null 2>&1 &
+    pids+=($!)
+    # Qt reads the free area as it starts: wait until the window manager has taken the strip
+    # from it (_NET_WORKAREA's height below the screen's).
+    height=${VELTRANE_SCREEN:-1024x768}
+    height=${height#*x}
+    for _ in $(seq 600); do
+        workarea=$(xprop -root _NET_WORKAREA 2>/dev/null | sed -n 's/.*= *//p' | tr -d ' ')
+        IFS=, read -r _ _ _ free _ <<<"$workarea"
+        [ -n "${free:-}" ] && [ "$free" -lt "$height" ] && break
         sleep 0.05
     done
 fi

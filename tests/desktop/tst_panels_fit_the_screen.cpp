@@ -1,0 +1,132 @@
+// Each window with its panel open, on a framed desktop whose taskbar takes 48 pixels at the
+// bottom, at the screen size and scale the test is run with (VELTRANE_SCREEN and
+// QT_SCALE_FACTOR, see CMakeLists.txt): the whole window, frame and title bar included, inside
+// the screen's free area, and every control of the panel in sight or in reach of its scroll bar.
+
+#include "filter_q_window.h"
+#include "sound_pressure_window.h"
+#include "surround_window.h"
+
+#include "common/more_panel.h"
+
+#include "support/window_driver.h"
+
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWindow>
+
+#include <functional>
+
+struct PanelWindow {
+    std::unique_ptr<QWidget> window;
+    veltrane::MorePanel* panel = nullptr;
+};
+using CreateWindow = std::function<PanelWindow(const QString& programs)>;
+Q_DECLARE_METATYPE(CreateWindow)
+
+namespace veltrane::testing {
+
+namespace {
+
+template <typename Window> PanelWindow made(std::unique_ptr<Window> window)
+{
+    MorePanel* panel = window->morePanel();
+    return {std::move(window), panel};
+}
+
+QString describe(const QRect& rect)
+{
+    return QStringLiteral("%1,%2 %3×%4")
+        .arg(rect.x())
+        .arg(rect.y())
+        .arg(rect.width())
+        .arg(rect.height());
+}
+
+} // namespace
+
+class TestPanelsFitTheScreen final : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void openPanelFits_data();
+    void openPanelFits();
+};
+
+void TestPanelsFitTheScreen::initTestCase()
+{
+    QCOMPARE(QGuiApplication::platformName(), "xcb");
+    // The taskbar has reserved its strip once the free area is lower than the screen.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    QTRY_VERIFY_WITH_TIMEOUT(screen->availableGeometry().height() < screen->geometry().height(),
+                             30000);
+}
+
+void TestPanelsFitTheScreen::openPanelFits_data()
+{
+    QTest::addColumn<CreateWindow>("create");
+    QTest::newRow("ludvar") << CreateWindow([](const QString& programs) {
+        return made(std::make_unique<sound_pressure::SoundPressureWindow>(programs));
+    });
+    QTest::newRow("ambisk") << CreateWindow(
+        [](const QString&) { return made(std::make_unique<surround::SurroundWindow>()); });
+    QTest::newRow("nodra") << CreateWindow([](const QString& programs) {
+        return made(std::make_unique<filter_q::FilterQWindow>(programs));
+    });
+}
+
+void TestPanelsFitTheScreen::openPanelFits()
+{
+    QFETCH(CreateWindow, create);
+    QTemporaryDir programs; // a folder without the programs' files: their boxes are answered
+    PanelWindow opened;
+    boxesOf([&] {
+        opened = create(programs.path());
+        showActive(opened.window.get());
+    });
+    QWidget* window = opened.window.get();
+    QTRY_VERIFY_WITH_TIMEOUT(!window->windowHandle()->frameMargins().isNull(), 30000);
+
+    boxesOf([&] { QTest::mouseClick(opened.panel->toggle(), Qt::LeftButton); });
+    QVERIFY(opened.panel->isOpen());
+    const QRect available = window->screen()->availableGeometry();
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        available.contains(window->frameGeometry()),
+        qPrintable(QStringLiteral("frame %1 in %2")
+                       .arg(describe(window->frameGeometry()), describe(available))),
+        30000);
+    // The window got the size it asked for: the window manager did not cut it.
+    QTRY_COMPARE_WITH_TIMEOUT(window->windowHandle()->size(), window->size(), 30000);
+
+    // Every control of the panel lies inside the window; or the panel scrolls, its scroll area
+    // inside the window with a scroll bar to bring each into sight.
+    QWidget* panel = opened.panel->panel();
+    auto* scroller = panel->findChild<QScrollArea*>();
+    QVERIFY(scroller);
+    const bool scrolls =
+        scroller->verticalScrollBar()->isVisible() || scroller->horizontalScrollBar()->isVisible();
+    if (scrolls) {
+        QVERIFY(window->rect().contains(
+            QRect(scroller->mapTo(window, QPoint(0, 0)), scroller->size())));
+    } else {
+        for (QWidget* control : panel->findChildren<QWidget*>()) {
+            if (control->focusPolicy() == Qt::NoFocus || !control->isVisibleTo(window))
+                continue;
+            const QRect place(control->mapTo(window, QPoint(0, 0)), control->size());
+            QVERIFY2(window->rect().contains(place),
+                     qPrintable(control->objectName() + QStringLiteral(" at ") + describe(place)));
+        }
+    }
+    qInfo().noquote() << "window" << describe(window->frameGeometry()) << "in"
+                      << describe(available) << (scrolls ? "scrolling" : "");
+}
+
+} // namespace veltrane::testing
+
+QTEST_MAIN(veltrane::testing::TestPanelsFitTheScreen)
+#include "tst_panels_fit_the_screen.moc"
