@@ -827,8 +827,8 @@ Choosing a speaker from the list will not be available.</translation>
     <message>
         <location filename="../surround/ceiling_layout_section.ui" line="74"/>
         <location filename="../surround/ceiling_layout_section.ui" line="77"/>
-        <source>Шаг между колонками</source>
-        <translation>Spacing</translation>
+        <source>Шаг вдоль × поперёк</source>
+        <translation>Spacing along × across</translation>
     </message>
     <message>
         <location filename="../surround/ceiling_layout_section.ui" line="83"/>
@@ -847,6 +847,23 @@ Choosing a speaker from the list will not be available.</translation>
         <location filename="../surround/ceiling_layout_section.ui" line="104"/>
         <source>От стен до крайних колонок</source>
         <translation>From the walls to the outer speakers</translation>
+    </message>
+    <message>
+        <location filename="../surround/ceiling_layout_section.ui" line="110"/>
+        <location filename="../surround/ceiling_layout_section.ui" line="113"/>
+        <source>От торцевых стен до смещённых рядов</source>
+        <translation>From the end walls to the shifted rows</translation>
+    </message>
+    <message>
+        <location filename="../surround/ceiling_layout_section.ui" line="119"/>
+        <location filename="../surround/ceiling_layout_section.ui" line="122"/>
+        <source>Покрыто пола на уровне ушей</source>
+        <translation>Floor covered at ear height</translation>
+    </message>
+    <message>
+        <location filename="../surround/ceiling_layout_section.ui" line="39"/>
+        <source>Угол раскрытия, °</source>
+        <translation>Dispersion angle, °</translation>
     </message>
 </context>
 <context>
@@ -1097,6 +1114,11 @@ it is 1.7 m. The height of the ceiling speaker above the floor is known as well.
         <location filename="../surround/surround_window.cpp" line="232"/>
         <source>%1 × %2 м</source>
         <translation>%1 × %2 m</translation>
+    </message>
+    <message>
+        <location filename="../surround/surround_window.cpp" line="218"/>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
     </message>
 </context>
 </TS>
