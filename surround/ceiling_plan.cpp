@@ -132,14 +132,29 @@ void CeilingPlan::clearLayout()
     update();
 }
 
-QString CeilingPlan::lengthText() const
+bool CeilingPlan::transposed(QSize space) const
 {
-    return layout_ ? dimensionText(layout_->length, format_) : QString();
+    return layout_ && (layout_->length < layout_->width) == (space.width() >= space.height());
 }
 
-QString CeilingPlan::widthText() const
+long double CeilingPlan::acrossMetres(bool turned) const
 {
-    return layout_ ? dimensionText(layout_->width, format_) : QString();
+    return turned ? layout_->width : layout_->length;
+}
+
+long double CeilingPlan::downMetres(bool turned) const
+{
+    return turned ? layout_->length : layout_->width;
+}
+
+QString CeilingPlan::acrossText(bool turned) const
+{
+    return layout_ ? dimensionText(acrossMetres(turned), format_) : QString();
+}
+
+QString CeilingPlan::downText(bool turned) const
+{
+    return layout_ ? dimensionText(downMetres(turned), format_) : QString();
 }
 
 bool CeilingPlan::hasHeightForWidth() const
@@ -151,10 +166,13 @@ int CeilingPlan::heightForWidth(int width) const
 {
     if (!layout_)
         return std::max(shortest, width / 2);
+    // Laid out across the plan's width as the longer side.
+    const bool turned = layout_->length < layout_->width;
     const QFontMetricsF metrics(font());
     const qreal roomWidth =
-        width - 2 * planMargin - labelGap - metrics.horizontalAdvance(widthText());
-    const qreal roomHeight = roomWidth * static_cast<qreal>(layout_->width / layout_->length);
+        width - 2 * planMargin - labelGap - metrics.horizontalAdvance(downText(turned));
+    const qreal roomHeight =
+        roomWidth * static_cast<qreal>(downMetres(turned) / acrossMetres(turned));
     const qreal height = roomHeight + 2 * planMargin + labelGap + metrics.height();
     // A room far longer than wide still gets a strip that shows its rows; one far wider than long
     // no more than a square, so that the window keeps its place.
@@ -174,27 +192,30 @@ QSize CeilingPlan::minimumSizeHint() const
 // The room as large as the plan holds it beside its length and width written out, its sides in
 // proportion; on whole pixels, so that its outline is sharp. A side far shorter than the other
 // still gets a pixel.
-QRectF CeilingPlan::roomRect() const
+QRectF CeilingPlan::roomRect(bool turned) const
 {
     const QFontMetricsF metrics(font());
-    const QRectF area = QRectF(rect()).adjusted(
-        planMargin, planMargin, -planMargin - labelGap - metrics.horizontalAdvance(widthText()),
-        -planMargin - labelGap - metrics.height());
-    const CeilingLayout& layout = *layout_;
-    const long double scale = std::max<long double>(
-        0, std::min(area.width() / layout.length, area.height() / layout.width));
-    const qreal width = std::max<qreal>(1, std::round(static_cast<qreal>(layout.length * scale)));
-    const qreal height = std::max<qreal>(1, std::round(static_cast<qreal>(layout.width * scale)));
+    const QRectF area = QRectF(rect()).adjusted(planMargin, planMargin,
+                                                -planMargin - labelGap -
+                                                    metrics.horizontalAdvance(downText(turned)),
+                                                -planMargin - labelGap - metrics.height());
+    const long double across = acrossMetres(turned);
+    const long double down = downMetres(turned);
+    const long double scale =
+        std::max<long double>(0, std::min(area.width() / across, area.height() / down));
+    const qreal width = std::max<qreal>(1, std::round(static_cast<qreal>(across * scale)));
+    const qreal height = std::max<qreal>(1, std::round(static_cast<qreal>(down * scale)));
     return {std::round(area.center().x() - width / 2), std::round(area.center().y() - height / 2),
             width, height};
 }
 
 // Worked out pixel by pixel of the screen: a grid of many speakers has no circle to draw apart,
 // and the gaps by the walls show however small.
-const QImage& CeilingPlan::floorImage(QSize pixels, qreal ratio)
+const QImage& CeilingPlan::floorImage(QSize pixels, qreal ratio, bool turned)
 {
-    if (floor_.size() == pixels && floor_.devicePixelRatio() == ratio)
+    if (floor_.size() == pixels && floor_.devicePixelRatio() == ratio && floorTurned_ == turned)
         return floor_;
+    floorTurned_ = turned;
     const CeilingLayout& layout = *layout_;
     const QRgb uncovered = palette().color(QPalette::Base).rgb();
     const QRgb covered =
@@ -205,10 +226,12 @@ const QImage& CeilingPlan::floorImage(QSize pixels, qreal ratio)
     floor_.setDevicePixelRatio(ratio);
     for (int y = 0; y < pixels.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(floor_.scanLine(y));
-        const long double metresY = (y + 0.5L) * layout.width / pixels.height();
+        const long double down = (y + 0.5L) * downMetres(turned) / pixels.height();
         for (int x = 0; x < pixels.width(); ++x) {
-            const long double metresX = (x + 0.5L) * layout.length / pixels.width();
-            line[x] = isCovered(layout, {metresX, metresY}) ? covered : uncovered;
+            const long double across = (x + 0.5L) * acrossMetres(turned) / pixels.width();
+            const SpeakerPosition point =
+                turned ? SpeakerPosition{down, across} : SpeakerPosition{across, down};
+            line[x] = isCovered(layout, point) ? covered : uncovered;
         }
     }
     return floor_;
@@ -226,13 +249,19 @@ void CeilingPlan::paintEvent(QPaintEvent* /*event*/)
     if (!layout_)
         return;
     const CeilingLayout& layout = *layout_;
-    const QRectF room = roomRect();
+    // The room's longer side along the plan's longer side: its length runs down the plan where
+    // it is the shorter.
+    const bool turned = transposed(size());
+    const QRectF room = roomRect(turned);
     // Metres to pixels; the two differ by less than a pixel over the room, from its rounding.
-    const qreal scaleX = room.width() / static_cast<qreal>(layout.length);
-    const qreal scaleY = room.height() / static_cast<qreal>(layout.width);
+    const qreal scaleX = room.width() / static_cast<qreal>(acrossMetres(turned));
+    const qreal scaleY = room.height() / static_cast<qreal>(downMetres(turned));
+    const qreal alongScale = turned ? scaleY : scaleX;
+    const qreal acrossScale = turned ? scaleX : scaleY;
     const auto at = [&](const SpeakerPosition& speaker) {
-        return QPointF(room.left() + static_cast<qreal>(speaker.x) * scaleX,
-                       room.top() + static_cast<qreal>(speaker.y) * scaleY);
+        const auto x = static_cast<qreal>(turned ? speaker.y : speaker.x);
+        const auto y = static_cast<qreal>(turned ? speaker.x : speaker.y);
+        return QPointF(room.left() + x * scaleX, room.top() + y * scaleY);
     };
 
     QPainter painter(this);
@@ -240,13 +269,14 @@ void CeilingPlan::paintEvent(QPaintEvent* /*event*/)
     const qreal ratio = std::max<qreal>(1, painter.deviceTransform().m11());
     const QSize pixels(int(std::round(room.width() * ratio)),
                        int(std::round(room.height() * ratio)));
-    painter.drawImage(room, floorImage(pixels, ratio));
+    painter.drawImage(room, floorImage(pixels, ratio, turned));
     painter.setRenderHint(QPainter::Antialiasing);
 
     const bool placed = std::cmp_equal(layout.speakers.size(), layout.total);
-    const qreal step = layout.bounded() ? std::min(static_cast<qreal>(layout.spacing) * scaleX,
-                                                   static_cast<qreal>(layout.rowPitch) * scaleY)
-                                        : 0;
+    const qreal step = layout.bounded()
+                           ? std::min(static_cast<qreal>(layout.spacing) * alongScale,
+                                      static_cast<qreal>(layout.rowPitch) * acrossScale)
+                           : 0;
     const qreal radiusX = layout.bounded() ? static_cast<qreal>(layout.coverageRadius) * scaleX : 0;
     const qreal radiusY = layout.bounded() ? static_cast<qreal>(layout.coverageRadius) * scaleY : 0;
     const qreal diagonal = std::hypot(room.width(), room.height());
@@ -277,9 +307,9 @@ void CeilingPlan::paintEvent(QPaintEvent* /*event*/)
     // The length under the room, the width beside it.
     const QFontMetricsF metrics(font());
     painter.drawText(QRectF(room.left(), room.bottom() + labelGap, room.width(), metrics.height()),
-                     Qt::AlignHCenter | Qt::AlignTop | Qt::TextDontClip, lengthText());
+                     Qt::AlignHCenter | Qt::AlignTop | Qt::TextDontClip, acrossText(turned));
     painter.drawText(QRectF(room.right() + labelGap, room.top(), width(), room.height()),
-                     Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip, widthText());
+                     Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip, downText(turned));
 
     // Dots no wider than a quarter of the step between them, so that they stay apart.
     if (!placed || step < closestDots)

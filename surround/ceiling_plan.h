@@ -1,10 +1,10 @@
 #pragma once
 
-// The room seen from above, to scale: its outline with its length and width written beside it,
-// the floor that the circles of coverage reach at ear height shaded, and a dot for each ceiling
-// speaker, from a calculated layout; empty until it has one. Drawn in the colours of its palette,
-// so that it follows the light and the dark scheme, the covered floor at 3:1 at least against the
-// floor left uncovered.
+// The room seen from above, to scale, its longer side along the plan's longer side: its outline
+// with its length and width written beside it, the floor that the circles of coverage reach at
+// ear height shaded, and a dot for each ceiling speaker, from a calculated layout; empty until it
+// has one. Drawn in the colours of its palette, so that it follows the light and the dark scheme,
+// the covered floor at 3:1 at least against the floor left uncovered.
 
 #include "ceiling_layout.h"
 
@@ -43,14 +43,20 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    QString lengthText() const;
-    QString widthText() const;
-    QRectF roomRect() const;
-    const QImage& floorImage(QSize pixels, qreal ratio);
+    // Whether the room is drawn turned, its length down the plan, in a plan of `space`.
+    bool transposed(QSize space) const;
+    // The room's sides across the plan and down it, and their texts.
+    long double acrossMetres(bool turned) const;
+    long double downMetres(bool turned) const;
+    QString acrossText(bool turned) const;
+    QString downText(bool turned) const;
+    QRectF roomRect(bool turned) const;
+    const QImage& floorImage(QSize pixels, qreal ratio, bool turned);
 
     std::optional<CeilingLayout> layout_;
     NumberFormat format_;
     QImage floor_; // the covered and the uncovered floor, kept until the room or palette changes
+    bool floorTurned_ = false;
 };
 
 } // namespace veltrane::surround

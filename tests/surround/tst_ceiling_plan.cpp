@@ -345,29 +345,37 @@ void TestCeilingPlan::scalesWithTheRoom_data()
 {
     QTest::addColumn<QString>("length");
     QTest::addColumn<QString>("width");
-    QTest::addColumn<int>("planWidth");
+    QTest::addColumn<QSize>("space");      // its height 0: as tall as the room asks at that width
     QTest::addColumn<int>("shortestSide"); // of the room drawn, in pixels, at the least
+    QTest::addColumn<bool>("turned");      // the length drawn down the plan
 
-    // A plan as tall as its room asks for, up to square: a 2 × 8 m room stands a quarter as wide
-    // as tall in a plan 320 wide, about 300 tall.
+    // The longer side along the plan: a 2 × 8 m room lies across a plan 320 wide as 8 × 2 does.
     QTest::newRow("6 × 4 m") << "6"
-                             << "4" << 320 << 150;
+                             << "4" << QSize(320, 0) << 150 << false;
     QTest::newRow("2 × 8 m") << "2"
-                             << "8" << 320 << 65;
+                             << "8" << QSize(320, 0) << 65 << true;
     QTest::newRow("8 × 2 m") << "8"
-                             << "2" << 320 << 60;
+                             << "2" << QSize(320, 0) << 65 << false;
     QTest::newRow("2 × 8 m, narrow") << "2"
-                                     << "8" << 200 << 40;
+                                     << "8" << QSize(200, 0) << 40 << true;
     QTest::newRow("30 × 2,6 m") << "30"
-                                << "2,6" << 480 << 35;
+                                << "2,6" << QSize(480, 0) << 35 << false;
+    // In a space of its own, as in the panel.
+    QTest::newRow("2 × 8 m in 246 × 170") << "2"
+                                          << "8" << QSize(246, 170) << 50 << true;
+    QTest::newRow("6 × 4 m in 246 × 170") << "6"
+                                          << "4" << QSize(246, 170) << 130 << false;
+    QTest::newRow("8 × 2 m in 170 × 246") << "8"
+                                          << "2" << QSize(170, 246) << 35 << true;
 }
 
 void TestCeilingPlan::scalesWithTheRoom()
 {
     QFETCH(QString, length);
     QFETCH(QString, width);
-    QFETCH(int, planWidth);
+    QFETCH(QSize, space);
     QFETCH(int, shortestSide);
+    QFETCH(bool, turned);
 
     const Scheme& scheme = schemes[0];
     CeilingPlan plan;
@@ -375,8 +383,9 @@ void TestCeilingPlan::scalesWithTheRoom()
     plan.showLayout(layoutOf(90, qPrintable(length), qPrintable(width), CeilingPattern::Square),
                     russian);
     QVERIFY(plan.hasHeightForWidth());
-    const int planHeight = plan.heightForWidth(planWidth);
-    QVERIFY(planHeight <= planWidth);
+    const int planWidth = space.width();
+    const int planHeight = space.height() > 0 ? space.height() : plan.heightForWidth(planWidth);
+    QVERIFY(planHeight <= std::max(planWidth, space.height()));
     plan.resize(planWidth, planHeight);
     const QImage image = painted(plan, 1);
     const QRect room = outlineOf(image, scheme.windowText);
@@ -384,13 +393,22 @@ void TestCeilingPlan::scalesWithTheRoom()
     QVERIFY2(std::min(room.width(), room.height()) >= shortestSide,
              qPrintable(QStringLiteral("%1 × %2").arg(room.width()).arg(room.height())));
     const qreal proportion = qreal(room.width()) / room.height();
-    const qreal expected = QString(length).replace(u',', u'.').toDouble() /
-                           QString(width).replace(u',', u'.').toDouble();
+    const qreal lengthMetres = QString(length).replace(u',', u'.').toDouble();
+    const qreal widthMetres = QString(width).replace(u',', u'.').toDouble();
+    const qreal expected = turned ? widthMetres / lengthMetres : lengthMetres / widthMetres;
     QVERIFY2(qAbs(proportion / expected - 1) < 0.03, qPrintable(QString::number(proportion)));
     // The plan's height is the room's with the margin and the length written under it: no band
     // of empty plan above and below a long room.
-    QVERIFY2(planHeight - room.height() < 40 || room.width() > planWidth * 0.75,
-             qPrintable(QString::number(planHeight)));
+    if (space.height() == 0)
+        QVERIFY2(planHeight - room.height() < 40 || room.width() > planWidth * 0.75,
+                 qPrintable(QString::number(planHeight)));
+    // A square grid at minimum overlap leaves no gap: no bare floor inside the outline, however
+    // the room is turned.
+    int bare = 0;
+    for (int y = room.top() + 1; y < room.bottom(); ++y)
+        for (int x = room.left() + 1; x < room.right(); ++x)
+            bare += image.pixel(x, y) == scheme.base ? 1 : 0;
+    QCOMPARE(bare, 0);
     // The length written under the room, the width beside it: ink of the window's text colour
     // below the outline and right of it, apart from it.
     const auto inkIn = [&](const QRect& area) {
