@@ -852,7 +852,7 @@ Choosing a speaker from the list will not be available.</translation>
         <location filename="../surround/ceiling_layout_section.ui" line="110"/>
         <location filename="../surround/ceiling_layout_section.ui" line="113"/>
         <source>От торцевых стен до смещённых рядов</source>
-        <translation>From the end walls to the shifted rows</translation>
+        <translation>End walls to the shifted rows</translation>
     </message>
     <message>
         <location filename="../surround/ceiling_layout_section.ui" line="119"/>
