@@ -851,8 +851,8 @@ Choosing a speaker from the list will not be available.</translation>
     <message>
         <location filename="../surround/ceiling_layout_section.ui" line="110"/>
         <location filename="../surround/ceiling_layout_section.ui" line="113"/>
-        <source>От торцевых стен до смещённых рядов</source>
-        <translation>End walls to the shifted rows</translation>
+        <source>Смещённые ряды от торцевых стен</source>
+        <translation>Shifted rows to the end walls</translation>
     </message>
     <message>
         <location filename="../surround/ceiling_layout_section.ui" line="119"/>

@@ -167,7 +167,7 @@ void TestAccessibility::controlsAreNamed_data()
     result("ambisk", "gridResultLabel", "2 × 3", "Рядов × колонок в ряду");
     result("ambisk", "totalResultLabel", "6", "Всего колонок");
     result("ambisk", "marginsResultLabel", "1,00 × 1,00 м", "От стен до крайних колонок");
-    result("ambisk", "shiftedMarginResultLabel", "—", "От торцевых стен до смещённых рядов");
+    result("ambisk", "shiftedMarginResultLabel", "—", "Смещённые ряды от торцевых стен");
     result("ambisk", "coverageResultLabel", "100,0 %", "Покрыто пола на уровне ушей");
 
     input("fanlo", "lengthEdit", "Длина зоны покрытия");
