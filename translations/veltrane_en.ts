@@ -4,7 +4,6 @@
 <context>
     <name>veltrane</name>
     <message>
-        <location filename="../common/message_boxes.cpp" line="61"/>
         <source>Неправильно указаны исходные данные!
 Дробные значения указываются в зависимости
 от региональных настроек в системе.</source>
@@ -16,57 +15,46 @@ settings of your system require.</translation>
 <context>
     <name>veltrane::dispersion::DispersionWindow</name>
     <message>
-        <location filename="../dispersion/dispersion_window.ui" line="6"/>
         <source>Рекомендуемый угол раскрытия АС</source>
         <translation>Recommended Dispersion Angle</translation>
     </message>
     <message>
-        <location filename="../dispersion/dispersion_window.ui" line="50"/>
         <source>Длина зоны покрытия</source>
         <translation>Coverage length</translation>
     </message>
     <message>
-        <location filename="../dispersion/dispersion_window.ui" line="96"/>
         <source>Ширина зоны покрытия</source>
         <translation>Coverage width</translation>
     </message>
     <message>
-        <location filename="../dispersion/dispersion_window.ui" line="141"/>
         <source>Рекомендуемый</source>
         <translation>Recommended</translation>
     </message>
     <message>
-        <location filename="../dispersion/dispersion_window.ui" line="154"/>
         <source>угол раскрытия:</source>
         <translation>dispersion angle:</translation>
     </message>
     <message>
-        <location filename="../dispersion/dispersion_window.ui" line="158"/>
         <source>Рекомендуемый угол раскрытия, градус(ов)</source>
         <translation>Recommended dispersion angle, degrees</translation>
     </message>
     <message>
-        <location filename="../dispersion/dispersion_window.ui" line="168"/>
         <source>???</source>
         <translation>???</translation>
     </message>
     <message>
-        <location filename="../dispersion/dispersion_window.ui" line="181"/>
         <source>градус(ов)</source>
         <translation>degrees</translation>
     </message>
     <message>
-        <location filename="../dispersion/dispersion_window.ui" line="185"/>
         <source>Рассчитать</source>
         <translation>Calculate</translation>
     </message>
     <message>
-        <location filename="../dispersion/dispersion_window.ui" line="196"/>
         <source>&gt;&gt; Рассчитать &lt;&lt;</source>
         <translation>&gt;&gt; Calculate &lt;&lt;</translation>
     </message>
     <message>
-        <location filename="../dispersion/dispersion_window.cpp" line="55"/>
         <source>Неправильно указаны исходные данные!
 Дробные значения указываются в зависимости от региональных настроек
 в системе, а длина не может быть меньше ширины!</source>
@@ -78,42 +66,30 @@ and the length cannot be less than the width!</translation>
 <context>
     <name>veltrane::filter_q::BandwidthSection</name>
     <message>
-        <location filename="../filter_q/bandwidth_section.ui" line="8"/>
-        <location filename="../filter_q/bandwidth_section.ui" line="11"/>
         <source>Ширина полосы</source>
         <translation>Bandwidth</translation>
     </message>
     <message>
-        <location filename="../filter_q/bandwidth_section.ui" line="13"/>
-        <location filename="../filter_q/bandwidth_section.ui" line="43"/>
-        <location filename="../filter_q/bandwidth_section.ui" line="52"/>
         <source>???</source>
         <translation>???</translation>
     </message>
     <message>
-        <location filename="../filter_q/bandwidth_section.ui" line="17"/>
         <source>Q</source>
         <translation>Q</translation>
     </message>
     <message>
-        <location filename="../filter_q/bandwidth_section.ui" line="25"/>
         <source>Октав</source>
         <translation>Octaves</translation>
     </message>
     <message>
-        <location filename="../filter_q/bandwidth_section.ui" line="34"/>
         <source>Пересчитать</source>
         <translation>Convert</translation>
     </message>
     <message>
-        <location filename="../filter_q/bandwidth_section.ui" line="38"/>
-        <location filename="../filter_q/bandwidth_section.ui" line="41"/>
         <source>Fнижн =</source>
         <translation>F low =</translation>
     </message>
     <message>
-        <location filename="../filter_q/bandwidth_section.ui" line="47"/>
-        <location filename="../filter_q/bandwidth_section.ui" line="50"/>
         <source>Fверх =</source>
         <translation>F high =</translation>
     </message>
@@ -121,84 +97,66 @@ and the length cannot be less than the width!</translation>
 <context>
     <name>veltrane::filter_q::FilterQWindow</name>
     <message>
-        <location filename="../filter_q/filter_q_window.ui" line="6"/>
         <source>Расчёт добротности фильтра Q</source>
         <translation>Equaliser Filter Q</translation>
     </message>
     <message>
-        <location filename="../filter_q/filter_q_window.ui" line="28"/>
-        <location filename="../filter_q/filter_q_window.ui" line="32"/>
         <source>Fнижн (-3 дБ)</source>
         <translation>F low (-3 dB)</translation>
     </message>
     <message>
-        <location filename="../filter_q/filter_q_window.ui" line="42"/>
-        <location filename="../filter_q/filter_q_window.ui" line="139"/>
         <source>???</source>
         <translation>???</translation>
     </message>
     <message>
-        <location filename="../filter_q/filter_q_window.ui" line="58"/>
         <source>Fцентр</source>
         <translation>F centre</translation>
     </message>
     <message>
-        <location filename="../filter_q/filter_q_window.ui" line="85"/>
         <source>Fверх (-3 дБ)</source>
         <translation>F high (-3 dB)</translation>
     </message>
     <message>
-        <location filename="../filter_q/filter_q_window.ui" line="112"/>
         <source>Гц</source>
         <translation>Hz</translation>
     </message>
     <message>
-        <location filename="../filter_q/filter_q_window.ui" line="125"/>
         <source>Добротность Q = </source>
         <translation>Q factor = </translation>
     </message>
     <message>
-        <location filename="../filter_q/filter_q_window.ui" line="129"/>
         <source>Добротность Q =</source>
         <translation>Q factor =</translation>
     </message>
     <message>
-        <location filename="../filter_q/filter_q_window.ui" line="156"/>
         <source>Рассчитать добротность фильтра</source>
         <translation>Calculate the filter Q</translation>
     </message>
     <message>
-        <location filename="../filter_q/filter_q_window.ui" line="179"/>
         <source>Добавить значение в список</source>
         <translation>Add the value to the list</translation>
     </message>
     <message>
-        <location filename="../filter_q/filter_q_window.ui" line="202"/>
         <source>Очистить список</source>
         <translation>Clear the list</translation>
     </message>
     <message>
-        <location filename="../filter_q/filter_q_window.ui" line="225"/>
         <source>Сохранить список в файл</source>
         <translation>Save the list to a file</translation>
     </message>
     <message>
-        <location filename="../filter_q/filter_q_window.ui" line="248"/>
         <source>Открыть файл после сохранения</source>
         <translation>Open the file after saving</translation>
     </message>
     <message>
-        <location filename="../filter_q/filter_q_window.ui" line="265"/>
         <source>Окно программы поверх всех окон</source>
         <translation>Keep the window above all others</translation>
     </message>
     <message>
-        <location filename="../filter_q/filter_q_window.ui" line="289"/>
         <source>Подробнее</source>
         <translation>More</translation>
     </message>
     <message>
-        <location filename="../filter_q/filter_q_window.cpp" line="35"/>
         <source>Nodra
 версия %3
 
@@ -237,7 +195,6 @@ Please send feedback by e-mail to %1
 The pictures come from %2</translation>
     </message>
     <message>
-        <location filename="../filter_q/filter_q_window.cpp" line="64"/>
         <source>Ошибка # 01
 Неправильно указаны частоты!
 
@@ -248,7 +205,6 @@ The frequencies are not valid!
 Check what you entered and try again.</translation>
     </message>
     <message>
-        <location filename="../filter_q/filter_q_window.cpp" line="72"/>
         <source>Ошибка # 02
 
 Центральная частота больше верхней!
@@ -259,7 +215,6 @@ The centre frequency is above the upper one!
 Check what you entered and try again.</translation>
     </message>
     <message>
-        <location filename="../filter_q/filter_q_window.cpp" line="80"/>
         <source>Ошибка # 03
 Необходимо вычислить значение Q.
 
@@ -270,7 +225,6 @@ The Q factor has to be calculated first.
 Enter the data and press the &quot;Calculate&quot; button.</translation>
     </message>
     <message>
-        <location filename="../filter_q/filter_q_window.cpp" line="88"/>
         <source>Ошибка # 04
 Сохранённый список пуст!
 
@@ -281,7 +235,6 @@ The list is empty!
 Add entries to the list before you save it to a file.</translation>
     </message>
     <message>
-        <location filename="../filter_q/filter_q_window.cpp" line="96"/>
         <source>Ошибка # 05
 Файл с настройками не найден!
 
@@ -292,37 +245,30 @@ The settings file was not found!
 The default settings have been restored.</translation>
     </message>
     <message>
-        <location filename="../filter_q/filter_q_window.cpp" line="162"/>
         <source>На этом рабочем столе (Wayland) программа не может держать окно поверх других.</source>
         <translation>On this desktop (Wayland) the program cannot keep its window above the others.</translation>
     </message>
     <message>
-        <location filename="../filter_q/filter_q_window.cpp" line="164"/>
         <source>Нажмите Ctrl+I для доп. информации</source>
         <translation>Press Ctrl+I for more information</translation>
     </message>
     <message>
-        <location filename="../filter_q/filter_q_window.cpp" line="168"/>
         <source>Полоса</source>
         <translation>Band</translation>
     </message>
     <message>
-        <location filename="../filter_q/filter_q_window.cpp" line="334"/>
         <source>Запись №%1 добавлена в список</source>
         <translation>Entry %1 added to the list</translation>
     </message>
     <message>
-        <location filename="../filter_q/filter_q_window.cpp" line="340"/>
         <source>Список очищен, удалено %1 записи(ей)</source>
         <translation>List cleared; entries removed: %1</translation>
     </message>
     <message>
-        <location filename="../filter_q/filter_q_window.cpp" line="352"/>
         <source>Текстовый файл (*.txt)</source>
         <translation>Text file (*.txt)</translation>
     </message>
     <message>
-        <location filename="../filter_q/filter_q_window.cpp" line="104"/>
         <source>Ошибка # 06
 Неправильно указаны Q или ширина полосы!
 
@@ -333,13 +279,10 @@ The Q or the bandwidth is not valid!
 Enter a number above 0 and try again.</translation>
     </message>
     <message>
-        <location filename="../filter_q/filter_q_window.cpp" line="249"/>
         <source>%1 окт.</source>
         <translation>%1 oct</translation>
     </message>
     <message>
-        <location filename="../filter_q/filter_q_window.cpp" line="303"/>
-        <location filename="../filter_q/filter_q_window.cpp" line="304"/>
         <source>%1 Гц</source>
         <translation>%1 Hz</translation>
     </message>
@@ -347,7 +290,6 @@ Enter a number above 0 and try again.</translation>
 <context>
     <name>veltrane::filter_q::ResultList</name>
     <message>
-        <location filename="../filter_q/result_list.cpp" line="14"/>
         <source>Фильтр %1	Центральная частота Fc = %2	Добротность Q = %3	Gain = </source>
         <translation>Filter %1	Centre frequency Fc = %2	Q factor = %3	Gain = </translation>
     </message>
@@ -355,75 +297,58 @@ Enter a number above 0 and try again.</translation>
 <context>
     <name>veltrane::launcher::LauncherWindow</name>
     <message>
-        <location filename="../launcher/launcher_window.ui" line="6"/>
         <source>Veltrane</source>
         <translation>Veltrane</translation>
     </message>
     <message>
-        <location filename="../launcher/launcher_window.ui" line="31"/>
         <source>Расчёт добротности фильтров эквалайзера.</source>
         <translation>Q factor of equaliser filters.</translation>
     </message>
     <message>
-        <location filename="../launcher/launcher_window.ui" line="38"/>
         <source>Запустить расчёт добротности фильтров эквалайзера</source>
         <translation>Start the calculator of the Q factor of equaliser filters</translation>
     </message>
     <message>
-        <location filename="../launcher/launcher_window.ui" line="48"/>
-        <location filename="../launcher/launcher_window.ui" line="91"/>
-        <location filename="../launcher/launcher_window.ui" line="134"/>
-        <location filename="../launcher/launcher_window.ui" line="174"/>
         <source>Запустить</source>
         <translation>Start</translation>
     </message>
     <message>
-        <location filename="../launcher/launcher_window.ui" line="74"/>
         <source>Звуковое давление в точке прослушивания.</source>
         <translation>Sound pressure at the listening position.</translation>
     </message>
     <message>
-        <location filename="../launcher/launcher_window.ui" line="81"/>
         <source>Запустить расчёт звукового давления в точке прослушивания</source>
         <translation>Start the calculator of sound pressure at the listening position</translation>
     </message>
     <message>
-        <location filename="../launcher/launcher_window.ui" line="117"/>
         <source>Рекомендуемый угол раскрытия для колонки.</source>
         <translation>Recommended dispersion angle for a speaker.</translation>
     </message>
     <message>
-        <location filename="../launcher/launcher_window.ui" line="124"/>
         <source>Запустить расчёт рекомендуемого угла раскрытия для колонки</source>
         <translation>Start the calculator of the recommended dispersion angle for a speaker</translation>
     </message>
     <message>
-        <location filename="../launcher/launcher_window.ui" line="157"/>
         <source>Количество колонок для зоны покрытия.</source>
         <translation>Number of speakers for a coverage zone.</translation>
     </message>
     <message>
-        <location filename="../launcher/launcher_window.ui" line="164"/>
         <source>Запустить расчёт количества колонок для зоны покрытия</source>
         <translation>Start the calculator of the number of speakers for a coverage zone</translation>
     </message>
     <message>
-        <location filename="../launcher/launcher_window.ui" line="187"/>
         <source> Настройки </source>
         <translation> Settings </translation>
     </message>
     <message>
-        <location filename="../launcher/launcher_window.ui" line="199"/>
         <source>Запускать свёрнутым в трей</source>
         <translation>Start minimised to the tray</translation>
     </message>
     <message>
-        <location filename="../launcher/launcher_window.ui" line="212"/>
         <source>Добавить в автозагрузку</source>
         <translation>Start at logon</translation>
     </message>
     <message>
-        <location filename="../launcher/launcher_window.cpp" line="33"/>
         <source>Veltrane вер. %2
 
 Программа позволяет запускать различные калькуляторы, которые упрощают
@@ -450,58 +375,48 @@ certainly makes it handier to use. For questions and feedback,
 write to %1</translation>
     </message>
     <message>
-        <location filename="../launcher/launcher_window.cpp" line="115"/>
         <source>О программе</source>
         <translation>About</translation>
     </message>
     <message>
-        <location filename="../launcher/launcher_window.cpp" line="116"/>
         <source>Настройки</source>
         <translation>Settings</translation>
     </message>
     <message>
-        <location filename="../launcher/launcher_window.cpp" line="117"/>
         <source>Выход</source>
         <translation>Quit</translation>
     </message>
     <message>
-        <location filename="../launcher/launcher_window.cpp" line="177"/>
         <source>Область уведомлений (трей) недоступна.
 Окно программы останется на экране; закрытие окна завершит программу.</source>
         <translation>The notification area (tray) is not available.
 The program&apos;s window stays on the screen; closing the window quits the program.</translation>
     </message>
     <message>
-        <location filename="../launcher/launcher_window.cpp" line="189"/>
         <source>Файл с настройками не найден!
 Восстановлены значения по умолчанию!</source>
         <translation>The settings file was not found!
 The default values have been restored!</translation>
     </message>
     <message>
-        <location filename="../launcher/launcher_window.cpp" line="205"/>
         <source>Файл %1 не найден или повреждён!
 Переустановите программу и попробуйте ещё раз.</source>
         <translation>The file %1 is missing or damaged!
 Reinstall the program and try again.</translation>
     </message>
     <message>
-        <location filename="../launcher/launch_table.h" line="21"/>
         <source>Добротность Q фильтра</source>
         <translation>Equaliser Filter Q</translation>
     </message>
     <message>
-        <location filename="../launcher/launch_table.h" line="23"/>
         <source>Звуковое давление в точке</source>
         <translation>Sound Pressure at the Listener</translation>
     </message>
     <message>
-        <location filename="../launcher/launch_table.h" line="25"/>
         <source>Требуемый угол раскрытия</source>
         <translation>Required Dispersion Angle</translation>
     </message>
     <message>
-        <location filename="../launcher/launch_table.h" line="27"/>
         <source>Расчёт количества колонок</source>
         <translation>Speaker Count</translation>
     </message>
@@ -509,105 +424,82 @@ Reinstall the program and try again.</translation>
 <context>
     <name>veltrane::sound_pressure::SoundPressureWindow</name>
     <message>
-        <location filename="../sound_pressure/sound_pressure_window.ui" line="6"/>
         <source>Звуковое давление в точке</source>
         <translation>Sound Pressure at the Listener</translation>
     </message>
     <message>
-        <location filename="../sound_pressure/sound_pressure_window.ui" line="13"/>
         <source> Исходные данные </source>
         <translation> Input data </translation>
     </message>
     <message>
-        <location filename="../sound_pressure/sound_pressure_window.ui" line="16"/>
         <source>Пассивная АС</source>
         <translation>Passive speaker</translation>
     </message>
     <message>
-        <location filename="../sound_pressure/sound_pressure_window.ui" line="21"/>
         <source>Чувствительность</source>
         <translation>Sensitivity</translation>
     </message>
     <message>
-        <location filename="../sound_pressure/sound_pressure_window.ui" line="32"/>
         <source>Мощность усилителя</source>
         <translation>Amplifier power</translation>
     </message>
     <message>
-        <location filename="../sound_pressure/sound_pressure_window.ui" line="43"/>
         <source>Активная АС</source>
         <translation>Active speaker</translation>
     </message>
     <message>
-        <location filename="../sound_pressure/sound_pressure_window.ui" line="47"/>
         <source>Звуковое давление</source>
         <translation>Sound pressure</translation>
     </message>
     <message>
-        <location filename="../sound_pressure/sound_pressure_window.ui" line="59"/>
-        <location filename="../sound_pressure/sound_pressure_window.ui" line="62"/>
         <source>Выбрать АС из списка</source>
         <translation>Choose from the list</translation>
     </message>
     <message>
-        <location filename="../sound_pressure/sound_pressure_window.ui" line="69"/>
         <source>Что это? Пояснение к исходным данным</source>
         <translation>Help: about the input data</translation>
     </message>
     <message>
-        <location filename="../sound_pressure/sound_pressure_window.ui" line="71"/>
         <source>Что это?</source>
         <translation>Help</translation>
     </message>
     <message>
-        <location filename="../sound_pressure/sound_pressure_window.ui" line="76"/>
         <source>SPL = </source>
         <translation>SPL = </translation>
     </message>
     <message>
-        <location filename="../sound_pressure/sound_pressure_window.ui" line="79"/>
         <source>SPL =</source>
         <translation>SPL =</translation>
     </message>
     <message>
-        <location filename="../sound_pressure/sound_pressure_window.ui" line="81"/>
         <source>??? дБ</source>
         <translation>??? dB</translation>
     </message>
     <message>
-        <location filename="../sound_pressure/sound_pressure_window.ui" line="85"/>
         <source>Расстояние до слушателя</source>
         <translation>Distance to the listener</translation>
     </message>
     <message>
-        <location filename="../sound_pressure/sound_pressure_window.ui" line="92"/>
         <source>Рассчитать</source>
         <translation>Calculate</translation>
     </message>
     <message>
-        <location filename="../sound_pressure/sound_pressure_window.ui" line="95"/>
         <source>&gt;&gt;&gt; Рассчитать &lt;&lt;&lt;</source>
         <translation>&gt;&gt;&gt; Calculate &lt;&lt;&lt;</translation>
     </message>
     <message>
-        <location filename="../sound_pressure/sound_pressure_window.ui" line="100"/>
         <source>Подробнее</source>
         <translation>More</translation>
     </message>
     <message>
-        <location filename="../sound_pressure/sound_pressure_window.cpp" line="86"/>
         <source>Система</source>
         <translation>System</translation>
     </message>
     <message>
-        <location filename="../sound_pressure/sound_pressure_window.cpp" line="185"/>
-        <location filename="../sound_pressure/sound_pressure_window.cpp" line="219"/>
-        <location filename="../sound_pressure/sound_pressure_window.cpp" line="221"/>
         <source>%1 дБ</source>
         <translation>%1 dB</translation>
     </message>
     <message>
-        <location filename="../sound_pressure/sound_pressure_window.cpp" line="233"/>
         <source>Пассивные колонки требуют подключения к усилителю мощности.
 Для расчёта звукового давления необходимо знать чувствительность колонки,
 а также звуковую мощность усилителя. Как правило, эти значения указаны в
@@ -634,19 +526,16 @@ approximate distance to the listener for a more accurate result.
 Feedback: %1</translation>
     </message>
     <message>
-        <location filename="../sound_pressure/sound_pressure_window.cpp" line="253"/>
         <source>Файл %1 не найден!
 Выбор АС из списка будет недоступен.</source>
         <translation>The file %1 was not found!
 Choosing a speaker from the list will not be available.</translation>
     </message>
     <message>
-        <location filename="../sound_pressure/sound_pressure_window.cpp" line="224"/>
         <source>%1 Вт</source>
         <translation>%1 W</translation>
     </message>
     <message>
-        <location filename="../sound_pressure/sound_pressure_window.cpp" line="227"/>
         <source>%1 м</source>
         <translation>%1 m</translation>
     </message>
@@ -654,109 +543,82 @@ Choosing a speaker from the list will not be available.</translation>
 <context>
     <name>veltrane::sound_pressure::SystemLevelSection</name>
     <message>
-        <location filename="../sound_pressure/system_level_section.ui" line="15"/>
         <source>Колонок</source>
         <translation>Speakers</translation>
     </message>
     <message>
-        <location filename="../sound_pressure/system_level_section.ui" line="28"/>
         <source>Сложение</source>
         <translation>Summing</translation>
     </message>
     <message>
-        <location filename="../sound_pressure/system_level_section.ui" line="34"/>
         <source>некогерентное, +3 дБ на удвоение</source>
         <translation>incoherent, +3 dB per doubling</translation>
     </message>
     <message>
-        <location filename="../sound_pressure/system_level_section.ui" line="35"/>
         <source>когерентное, +6 дБ на удвоение</source>
         <translation>coherent, +6 dB per doubling</translation>
     </message>
     <message>
-        <location filename="../sound_pressure/system_level_section.ui" line="40"/>
         <source>Размещение</source>
         <translation>Placement</translation>
     </message>
     <message>
-        <location filename="../sound_pressure/system_level_section.ui" line="46"/>
         <source>свободное пространство, 0 дБ</source>
         <translation>free field, 0 dB</translation>
     </message>
     <message>
-        <location filename="../sound_pressure/system_level_section.ui" line="47"/>
         <source>у стены, +3 дБ</source>
         <translation>against a wall, +3 dB</translation>
     </message>
     <message>
-        <location filename="../sound_pressure/system_level_section.ui" line="48"/>
         <source>у стены на полу, +6 дБ</source>
         <translation>wall and floor, +6 dB</translation>
     </message>
     <message>
-        <location filename="../sound_pressure/system_level_section.ui" line="49"/>
         <source>в углу, +9 дБ</source>
         <translation>in a corner, +9 dB</translation>
     </message>
     <message>
-        <location filename="../sound_pressure/system_level_section.ui" line="54"/>
         <source>Чувствительность указана при</source>
         <translation>Sensitivity given at</translation>
     </message>
     <message>
-        <location filename="../sound_pressure/system_level_section.ui" line="60"/>
         <source>1 Вт</source>
         <translation>1 W</translation>
     </message>
     <message>
-        <location filename="../sound_pressure/system_level_section.ui" line="61"/>
         <source>2,83 В, 8 Ом</source>
         <translation>2.83 V, 8 Ω</translation>
     </message>
     <message>
-        <location filename="../sound_pressure/system_level_section.ui" line="62"/>
         <source>2,83 В, 6 Ом</source>
         <translation>2.83 V, 6 Ω</translation>
     </message>
     <message>
-        <location filename="../sound_pressure/system_level_section.ui" line="63"/>
         <source>2,83 В, 4 Ом</source>
         <translation>2.83 V, 4 Ω</translation>
     </message>
     <message>
-        <location filename="../sound_pressure/system_level_section.ui" line="68"/>
         <source>Цель на месте слушателя, дБ</source>
         <translation>Target at the listener, dB</translation>
     </message>
     <message>
-        <location filename="../sound_pressure/system_level_section.ui" line="80"/>
-        <location filename="../sound_pressure/system_level_section.ui" line="85"/>
         <source>Уровень на месте слушателя</source>
         <translation>Level at the listener</translation>
     </message>
     <message>
-        <location filename="../sound_pressure/system_level_section.ui" line="86"/>
-        <location filename="../sound_pressure/system_level_section.ui" line="97"/>
-        <location filename="../sound_pressure/system_level_section.ui" line="108"/>
-        <location filename="../sound_pressure/system_level_section.ui" line="119"/>
         <source>???</source>
         <translation>???</translation>
     </message>
     <message>
-        <location filename="../sound_pressure/system_level_section.ui" line="91"/>
-        <location filename="../sound_pressure/system_level_section.ui" line="96"/>
         <source>Запас до цели</source>
         <translation>Headroom over the target</translation>
     </message>
     <message>
-        <location filename="../sound_pressure/system_level_section.ui" line="102"/>
-        <location filename="../sound_pressure/system_level_section.ui" line="107"/>
         <source>Нужная мощность на колонку</source>
         <translation>Amplifier power needed per speaker</translation>
     </message>
     <message>
-        <location filename="../sound_pressure/system_level_section.ui" line="113"/>
-        <location filename="../sound_pressure/system_level_section.ui" line="118"/>
         <source>Цель достигается до</source>
         <translation>Target reached up to</translation>
     </message>
@@ -764,324 +626,252 @@ Choosing a speaker from the list will not be available.</translation>
 <context>
     <name>veltrane::surround::CeilingLayoutSection</name>
     <message>
-        <location filename="../surround/ceiling_layout_section.ui" line="8"/>
         <source>Высота потолка, м</source>
         <translation>Ceiling height, m</translation>
     </message>
     <message>
-        <location filename="../surround/ceiling_layout_section.ui" line="17"/>
         <source>Высота ушей, м</source>
         <translation>Ear height, m</translation>
     </message>
     <message>
-        <location filename="../surround/ceiling_layout_section.ui" line="26"/>
         <source>Длина помещения, м</source>
         <translation>Room length, m</translation>
     </message>
     <message>
-        <location filename="../surround/ceiling_layout_section.ui" line="35"/>
         <source>Ширина помещения, м</source>
         <translation>Room width, m</translation>
     </message>
     <message>
-        <location filename="../surround/ceiling_layout_section.ui" line="44"/>
         <source>Сетка</source>
         <translation>Pattern</translation>
     </message>
     <message>
-        <location filename="../surround/ceiling_layout_section.ui" line="49"/>
         <source>квадратная</source>
         <translation>square</translation>
     </message>
     <message>
-        <location filename="../surround/ceiling_layout_section.ui" line="50"/>
         <source>шестиугольная</source>
         <translation>hexagonal</translation>
     </message>
     <message>
-        <location filename="../surround/ceiling_layout_section.ui" line="54"/>
         <source>Перекрытие</source>
         <translation>Overlap</translation>
     </message>
     <message>
-        <location filename="../surround/ceiling_layout_section.ui" line="59"/>
         <source>край к краю</source>
         <translation>edge to edge</translation>
     </message>
     <message>
-        <location filename="../surround/ceiling_layout_section.ui" line="60"/>
         <source>минимальное</source>
         <translation>minimum</translation>
     </message>
     <message>
-        <location filename="../surround/ceiling_layout_section.ui" line="61"/>
         <source>полное, центр к краю</source>
         <translation>full, centre to edge</translation>
     </message>
     <message>
-        <location filename="../surround/ceiling_layout_section.ui" line="65"/>
-        <location filename="../surround/ceiling_layout_section.ui" line="68"/>
         <source>Диаметр покрытия на уровне ушей</source>
         <translation>Coverage diameter at ear height</translation>
     </message>
     <message>
-        <location filename="../surround/ceiling_layout_section.ui" line="74"/>
-        <location filename="../surround/ceiling_layout_section.ui" line="77"/>
-        <source>Шаг вдоль × поперёк</source>
-        <translation>Spacing along × across</translation>
-    </message>
-    <message>
-        <location filename="../surround/ceiling_layout_section.ui" line="83"/>
-        <location filename="../surround/ceiling_layout_section.ui" line="86"/>
         <source>Рядов × колонок в ряду</source>
         <translation>Rows × speakers per row</translation>
     </message>
     <message>
-        <location filename="../surround/ceiling_layout_section.ui" line="92"/>
-        <location filename="../surround/ceiling_layout_section.ui" line="95"/>
         <source>Всего колонок</source>
         <translation>Speakers in all</translation>
     </message>
     <message>
-        <location filename="../surround/ceiling_layout_section.ui" line="101"/>
-        <location filename="../surround/ceiling_layout_section.ui" line="104"/>
         <source>От стен до крайних колонок</source>
         <translation>From the walls to the outer speakers</translation>
     </message>
     <message>
-        <location filename="../surround/ceiling_layout_section.ui" line="110"/>
-        <location filename="../surround/ceiling_layout_section.ui" line="113"/>
+        <source>Угол раскрытия, °</source>
+        <translation>Dispersion angle, °</translation>
+    </message>
+    <message>
+        <source>Шаг вдоль × поперёк</source>
+        <translation>Spacing along × across</translation>
+    </message>
+    <message>
         <source>Смещённые ряды от торцевых стен</source>
         <translation>Shifted rows to the end walls</translation>
     </message>
     <message>
-        <location filename="../surround/ceiling_layout_section.ui" line="119"/>
-        <location filename="../surround/ceiling_layout_section.ui" line="122"/>
         <source>Покрыто пола на уровне ушей</source>
         <translation>Floor covered at ear height</translation>
-    </message>
-    <message>
-        <location filename="../surround/ceiling_layout_section.ui" line="39"/>
-        <source>Угол раскрытия, °</source>
-        <translation>Dispersion angle, °</translation>
     </message>
 </context>
 <context>
     <name>veltrane::surround::CeilingPlan</name>
     <message>
-        <location filename="../surround/ceiling_plan.cpp" line="21"/>
         <source>Круг покрытия не ограничен, раскладки нет.</source>
         <translation>The coverage circle is unbounded: no layout.</translation>
     </message>
     <message>
-        <location filename="../surround/ceiling_plan.cpp" line="41"/>
+        <source>План помещения</source>
+        <translation>Room plan</translation>
+    </message>
+    <message>
         <source>Рядов: %1, колонок в ряду: %2 и %3 поочерёдно, всего колонок: %4</source>
         <translation>Rows: %1, speakers per row: %2 and %3 alternately, speakers in all: %4</translation>
     </message>
     <message>
-        <location filename="../surround/ceiling_plan.cpp" line="44"/>
         <source>Рядов: %1, колонок в ряду: %2, всего колонок: %3</source>
         <translation>Rows: %1, speakers per row: %2, speakers in all: %3</translation>
     </message>
     <message>
-        <location filename="../surround/ceiling_plan.cpp" line="46"/>
         <source>Помещение %1 × %2 м. %3, шаг %4 м вдоль и %5 м поперёк, покрыто %6 % пола.</source>
         <translation>Room %1 × %2 m. %3, spacing %4 m along and %5 m across, %6 % of the floor covered.</translation>
     </message>
     <message>
-        <location filename="../surround/ceiling_plan.cpp" line="89"/>
         <source>%1 м</source>
         <translation>%1 m</translation>
-    </message>
-    <message>
-        <location filename="../surround/ceiling_plan.cpp" line="61"/>
-        <source>План помещения</source>
-        <translation>Room plan</translation>
     </message>
 </context>
 <context>
     <name>veltrane::surround::SurroundWindow</name>
     <message>
-        <location filename="../surround/surround_window.ui" line="6"/>
         <source>Расчёт количества каналов окружения</source>
         <translation>Surround Channel Count</translation>
     </message>
     <message>
-        <location filename="../surround/surround_window.ui" line="28"/>
         <source>Ширина зоны покрытия</source>
         <translation>Coverage
 width</translation>
     </message>
     <message>
-        <location filename="../surround/surround_window.ui" line="38"/>
-        <location filename="../surround/surround_window.ui" line="174"/>
         <source>Справка: ширина зоны покрытия</source>
         <translation>Help: coverage width</translation>
     </message>
     <message>
-        <location filename="../surround/surround_window.ui" line="48"/>
-        <location filename="../surround/surround_window.ui" line="87"/>
-        <location filename="../surround/surround_window.ui" line="151"/>
-        <location filename="../surround/surround_window.ui" line="184"/>
         <source>[?]</source>
         <translation>[?]</translation>
     </message>
     <message>
-        <location filename="../surround/surround_window.ui" line="64"/>
         <source>Расстояние до зоны равномерности</source>
         <translation>Distance to even coverage</translation>
     </message>
     <message>
-        <location filename="../surround/surround_window.ui" line="77"/>
         <source>Справка: расстояние до зоны равномерности</source>
         <translation>Help: distance to even coverage</translation>
     </message>
     <message>
-        <location filename="../surround/surround_window.ui" line="131"/>
         <source>Расстояние до зоны равномерности</source>
         <comment>ceiling view</comment>
         <translation>Distance to even
 coverage</translation>
     </message>
     <message>
-        <location filename="../surround/surround_window.ui" line="141"/>
         <source>Справка: расстояние до потолочных колонок</source>
         <translation>Help: distance to the ceiling speakers</translation>
     </message>
     <message>
-        <location filename="../surround/surround_window.ui" line="167"/>
         <source>Ширина зоны покрытия</source>
         <comment>ceiling view</comment>
         <translation>Coverage width</translation>
     </message>
     <message>
-        <location filename="../surround/surround_window.ui" line="201"/>
         <source> Шаг 1 </source>
         <translation> Step 1 </translation>
     </message>
     <message>
-        <location filename="../surround/surround_window.ui" line="214"/>
         <source>Определите расстояние до зоны равномерности</source>
         <translation>Enter the distance to even coverage</translation>
     </message>
     <message>
-        <location filename="../surround/surround_window.ui" line="241"/>
         <source> Шаг 2 </source>
         <translation> Step 2 </translation>
     </message>
     <message>
-        <location filename="../surround/surround_window.ui" line="253"/>
         <source>Определите угол раскрытия колонки в градусах    = </source>
         <translation>Choose the speaker&apos;s dispersion angle in degrees    = </translation>
     </message>
     <message>
-        <location filename="../surround/surround_window.ui" line="269"/>
         <source>90</source>
         <translation>90</translation>
     </message>
     <message>
-        <location filename="../surround/surround_window.ui" line="273"/>
         <source>Определите угол раскрытия колонки в градусах</source>
         <translation>Choose the speaker&apos;s dispersion angle in degrees</translation>
     </message>
     <message>
-        <location filename="../surround/surround_window.ui" line="312"/>
         <source> Шаг 3 </source>
         <translation> Step 3 </translation>
     </message>
     <message>
-        <location filename="../surround/surround_window.ui" line="325"/>
         <source>Определите ширину зоны покрытия</source>
         <translation>Enter the width of the zone to cover</translation>
     </message>
     <message>
-        <location filename="../surround/surround_window.ui" line="352"/>
         <source> Результат </source>
         <translation> Result </translation>
     </message>
     <message>
-        <location filename="../surround/surround_window.ui" line="364"/>
         <source>Потребуется</source>
         <translation>You need</translation>
     </message>
     <message>
-        <location filename="../surround/surround_window.ui" line="368"/>
         <source>Потребуется колонки(ок)</source>
         <translation>Speakers needed</translation>
     </message>
     <message>
-        <location filename="../surround/surround_window.ui" line="378"/>
         <source>??</source>
         <translation>??</translation>
     </message>
     <message>
-        <location filename="../surround/surround_window.ui" line="391"/>
         <source>колонки(ок) на</source>
         <translation>speaker(s) at</translation>
     </message>
     <message>
-        <location filename="../surround/surround_window.ui" line="404"/>
         <source>расстоянии</source>
         <translation>a spacing of</translation>
     </message>
     <message>
-        <location filename="../surround/surround_window.ui" line="408"/>
         <source>Расстояние между колонками</source>
         <translation>Spacing between speakers</translation>
     </message>
     <message>
-        <location filename="../surround/surround_window.ui" line="418"/>
-        <location filename="../surround/surround_window.ui" line="458"/>
         <source>???</source>
         <translation>???</translation>
     </message>
     <message>
-        <location filename="../surround/surround_window.ui" line="431"/>
         <source>друг от друга.</source>
         <translation>from each other.</translation>
     </message>
     <message>
-        <location filename="../surround/surround_window.ui" line="444"/>
-        <location filename="../surround/surround_window.ui" line="448"/>
         <source>Макс. расстояние покрытия</source>
         <translation>Max. coverage distance</translation>
     </message>
     <message>
-        <location filename="../surround/surround_window.ui" line="473"/>
         <source>Сменить вид</source>
         <translation>Switch view</translation>
     </message>
     <message>
-        <location filename="../surround/surround_window.ui" line="499"/>
         <source>Рассчитать</source>
         <translation>Calculate</translation>
     </message>
     <message>
-        <location filename="../surround/surround_window.ui" line="516"/>
         <source>Подробнее</source>
         <translation>More</translation>
     </message>
     <message>
-        <location filename="../surround/surround_window.cpp" line="36"/>
         <source>В зону покрытия входят все ряды кресел. Укажите расстояние
 от первого до последнего ряда включительно с небольшим запасом.</source>
         <translation>The coverage zone takes in every row of seats. Enter the distance
 from the first row to the last one, inclusive, with a small margin.</translation>
     </message>
     <message>
-        <location filename="../surround/surround_window.cpp" line="70"/>
         <source>Потолок</source>
         <translation>Ceiling</translation>
     </message>
     <message>
-        <location filename="../surround/surround_window.cpp" line="247"/>
         <source>Хорошей отправной точкой может стать середина ряда.
 В любом случае, здесь всё зависит от количества мест.</source>
         <translation>The middle of a row makes a good starting point.
 In any case, it all depends on the number of seats.</translation>
     </message>
     <message>
-        <location filename="../surround/surround_window.cpp" line="254"/>
         <source>Для потолочных колонок обычно указывается расстояние до уха человека.
 Ухо сидящего в кресле человека находится на расстоянии 1,2 м от пола. Для стоящего человека
 расстояние равно 1,7 м. Расстояние от потолочной колонки до пола также известно.</source>
@@ -1090,33 +880,26 @@ The ear of a seated person is 1.2 m above the floor; for a standing person
 it is 1.7 m. The height of the ceiling speaker above the floor is known as well.</translation>
     </message>
     <message>
-        <location filename="../surround/surround_window.cpp" line="183"/>
         <source>Высота потолка должна быть больше высоты ушей.</source>
         <translation>The ceiling must be higher than the ears.</translation>
     </message>
     <message>
-        <location filename="../surround/surround_window.cpp" line="222"/>
-        <location filename="../surround/surround_window.cpp" line="223"/>
         <source>%1 м</source>
         <translation>%1 m</translation>
     </message>
     <message>
-        <location filename="../surround/surround_window.cpp" line="227"/>
         <source>%1 × %2</source>
         <translation>%1 × %2</translation>
     </message>
     <message>
-        <location filename="../surround/surround_window.cpp" line="228"/>
         <source>%1 × %2 и %3 поочерёдно</source>
         <translation>%1 × %2 and %3 alternately</translation>
     </message>
     <message>
-        <location filename="../surround/surround_window.cpp" line="232"/>
         <source>%1 × %2 м</source>
         <translation>%1 × %2 m</translation>
     </message>
     <message>
-        <location filename="../surround/surround_window.cpp" line="218"/>
         <source>%1 %</source>
         <translation>%1 %</translation>
     </message>
