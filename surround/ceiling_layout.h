@@ -55,10 +55,12 @@ inline constexpr std::int64_t maximumPlacedSpeakers = 10'000;
 // The speakers are evened out over the floor: perRow = ⌈L / s⌉ along and rows = ⌈W / pitch⌉
 // across, s and the pitch being the most the overlap allows; then spacing = L / perRow and
 // rowPitch = W / rows, never more than those, with the outer speakers and rows half a step from
-// the walls. Hexagonal: rows at most s·√3/2 apart; the second, fourth... rows stand half a step
-// along, midway between the speakers of the rows beside them, one fewer of them, a whole step from
-// the end walls. That leaves strips at the end walls that no circle may reach, so the layout
-// states the share of the floor its circles cover.
+// the walls.
+// Hexagonal: m = ⌈W / (s·√3/2)⌉ rows, evened out across as above, so that between rows no point
+// lies farther from its three nearest speakers than at the overlap's own pitch; the second,
+// fourth... rows stand half a step along, midway between their neighbours, one fewer of them and
+// so a whole step from the end walls, where strips may stay uncovered: the layout states the share
+// of the floor covered.
 struct CeilingLayout {
     long double length = 0; // of the room
     long double width = 0;
