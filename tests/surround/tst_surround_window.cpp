@@ -1,5 +1,7 @@
 #include "surround_window.h"
 
+#include "ceiling_plan.h"
+
 #include "common/link_label.h"
 #include "common/message_boxes.h"
 #include "common/more_panel.h"
@@ -11,6 +13,7 @@
 #include "support/window_driver.h"
 
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -18,6 +21,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <algorithm>
 #include <optional>
 
 namespace veltrane::testing {
@@ -90,6 +94,8 @@ private Q_SLOTS:
     void typedAngles();
     void angleFieldReadStrictly_data();
     void angleFieldReadStrictly();
+    void planFillsItsPlace_data();
+    void planFillsItsPlace();
     void closedPanelIsLeftAlone();
     void openingThePanelWorksItOut_data();
     void openingThePanelWorksItOut();
@@ -579,6 +585,57 @@ void TestSurroundWindow::angleFieldReadStrictly()
     QCOMPARE(boxes[0].lines(), inputErrorLines);
     QCOMPARE(ambisk.panelResults(), before);
     QCOMPARE(ambisk.get("ceilingPlan")->accessibleDescription(), planBefore);
+}
+
+void TestSurroundWindow::planFillsItsPlace_data()
+{
+    QTest::addColumn<QString>("length");
+    QTest::addColumn<QString>("width");
+
+    // Square grids at minimum overlap cover the whole floor, so the shaded floor is the room.
+    QTest::newRow("6 × 4 m") << "6"
+                             << "4";
+    QTest::newRow("2 × 8 m") << "2"
+                             << "8";
+    QTest::newRow("8 × 2 m") << "8"
+                             << "2";
+}
+
+// The plan in the panel draws the room as large as its place holds it, its longer side across.
+void TestSurroundWindow::planFillsItsPlace()
+{
+    QFETCH(QString, length);
+    QFETCH(QString, width);
+    Ambisk ambisk;
+    ambisk.setCeiling(5, {"2,7", "1,2", length, width}, 0, 1);
+    QVERIFY(ambisk.click("calculateButton").isEmpty());
+    auto* plan = ambisk.get<surround::CeilingPlan>("ceilingPlan");
+    const QImage image = plan->grab().toImage();
+    const QPalette palette = plan->palette();
+    const QRgb covered = surround::CeilingPlan::coveredColour(palette.color(QPalette::Base),
+                                                              palette.color(QPalette::Highlight),
+                                                              palette.color(QPalette::Text))
+                             .rgb();
+    QRect floor;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) == covered)
+                floor |= QRect(x, y, 1, 1);
+    const double lengthMetres = QString(length).replace(u',', u'.').toDouble();
+    const double widthMetres = QString(width).replace(u',', u'.').toDouble();
+    const double longer = std::max(lengthMetres, widthMetres);
+    const double shorter = std::min(lengthMetres, widthMetres);
+    QVERIFY2(qAbs(double(floor.width()) / floor.height() / (longer / shorter) - 1) < 0.05,
+             qPrintable(QStringLiteral("%1 × %2").arg(floor.width()).arg(floor.height())));
+    // Filling its place one way, beside the room's length and width written out.
+    QVERIFY2(floor.width() > plan->width() * 0.7 || floor.height() > plan->height() * 0.7,
+             qPrintable(QStringLiteral("%1 × %2 in %3 × %4")
+                            .arg(floor.width())
+                            .arg(floor.height())
+                            .arg(plan->width())
+                            .arg(plan->height())));
+    QVERIFY(plan->accessibleDescription().contains(
+        QStringLiteral("Помещение %1,00 × %2,00 м").arg(length, width)));
 }
 
 // A closed panel is not worked out: its fields, out of sight, can bring no box.
