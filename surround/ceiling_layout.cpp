@@ -77,8 +77,10 @@ std::vector<SpeakerPosition> gridOf(const CeilingLayout& layout, std::int64_t co
 long double coveredFloorShare(const CeilingLayout& layout)
 {
     const long double r = layout.coverageRadius;
+    // No grid has more columns or rows than that, whatever a circle reaches beyond it.
     const auto reachedFromAWall = [r](long double step) {
-        return static_cast<std::int64_t>(std::ceil(r / step));
+        return static_cast<std::int64_t>(
+            std::min(std::ceil(r / step), static_cast<long double>(maximumAlongASide)));
     };
     const std::int64_t rowStep = layout.hasShiftedRows() ? 2 : 1;
     const std::int64_t smallColumns = 2 * reachedFromAWall(layout.spacing) + 2;

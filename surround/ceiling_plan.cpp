@@ -176,7 +176,8 @@ int CeilingPlan::heightForWidth(int width) const
     const qreal height = roomHeight + 2 * planMargin + labelGap + metrics.height();
     // A room far longer than wide still gets a strip that shows its rows; one far wider than long
     // no more than a square, so that the window keeps its place.
-    return std::clamp(int(std::ceil(height)), shortest, std::max(shortest, width));
+    return static_cast<int>(
+        std::clamp<qreal>(std::ceil(height), shortest, std::max(shortest, width)));
 }
 
 QSize CeilingPlan::sizeHint() const
