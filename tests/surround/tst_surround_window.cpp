@@ -361,7 +361,7 @@ void TestSurroundWindow::regionalSeparators()
 }
 
 // Worked by hand: r = (H − h)·tan(θ/2), the largest spacing from r, the counts by rounding up,
-// the speakers evened out at L / n and W / m, half a step from the walls. The specified results
+// the speakers evened out at L / n and W / m, half a step from the walls. The window's own results
 // beside them do not change.
 void TestSurroundWindow::ceilingLayout_data()
 {
@@ -477,7 +477,7 @@ void TestSurroundWindow::ceilingFailureKeepsThePanel()
     QCOMPARE(ambisk.get("ceilingPlan")->accessibleDescription(), planBefore);
 }
 
-// The panel's angle follows the track bar, as the specified angle, until the user types one.
+// The panel's angle follows the track bar until the user types one.
 void TestSurroundWindow::angleFieldFollowsTheTrackBarUntilTyped()
 {
     Ambisk ambisk;
@@ -494,7 +494,7 @@ void TestSurroundWindow::angleFieldFollowsTheTrackBarUntilTyped()
     QVERIFY(ambisk.click("calculateButton").isEmpty());
     // 1,5·tan 55° = 2,1422 over the panel's first inputs: D = 4,28 m.
     QCOMPARE(ambisk.text("diameterResultLabel"), "4,28 м");
-    // The specified results keep the track bar's angle, 70°.
+    // The window's own results keep the track bar's angle, 70°.
     Ambisk untouched;
     untouched.get<QSlider>("angleSlider")->setValue(3);
     QVERIFY(untouched.click("calculateButton").isEmpty());
