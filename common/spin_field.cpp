@@ -27,6 +27,7 @@ SpinField::SpinField(QWidget* parent)
     : QAbstractSpinBox(parent)
 {
     setValue(minimum_);
+    connect(lineEdit(), &QLineEdit::textEdited, this, &SpinField::edited);
 }
 
 int SpinField::value() const
@@ -48,6 +49,7 @@ void SpinField::stepBy(int steps)
 {
     setValue(clamped(static_cast<std::int64_t>(value()) + steps));
     selectAll();
+    Q_EMIT edited();
 }
 
 QValidator::State SpinField::validate(QString&, int&) const

@@ -42,6 +42,9 @@ public:
 Q_SIGNALS:
     // A typed character was dropped.
     void inputRejected();
+    // The user changed the text: by typing, pasting or cutting, or by the arrows, the Up and Down
+    // keys or the wheel; never by setValue() or setText().
+    void edited();
 
 protected:
     StepEnabled stepEnabled() const override;

@@ -52,38 +52,64 @@ inline constexpr std::int64_t maximumAlongASide = 99'999;
 // and a list of them could take more memory than the machine has.
 inline constexpr std::int64_t maximumPlacedSpeakers = 10'000;
 
-// The grid is centred in the room. Rows run along the length, the first `lengthMargin` and
-// `widthMargin` from the walls. In the hexagonal pattern the second, fourth... rows are shifted
-// half a step along: their speakers stand midway between those of the rows beside them, one fewer
-// of them, so that every speaker stays inside the room and the grid stays centred.
+// The speakers are evened out over the floor: perRow = ⌈L / s⌉ along and rows = ⌈W / pitch⌉
+// across, s and the pitch being the most the overlap allows; then spacing = L / perRow and
+// rowPitch = W / rows, never more than those, with the outer speakers and rows half a step from
+// the walls.
+// Hexagonal: m = ⌈W / (s·√3/2)⌉ rows, evened out across as above, so that between rows no point
+// lies farther from its three nearest speakers than at the overlap's own pitch; the second,
+// fourth... rows stand half a step along, midway between their neighbours, one fewer of them and
+// so a whole step from the end walls, where strips may stay uncovered: the layout states the share
+// of the floor covered.
 struct CeilingLayout {
     long double length = 0; // of the room
     long double width = 0;
     CeilingPattern pattern = CeilingPattern::Square;
 
     // Infinite at 180°, where the circle has no edge: then there is no grid, every count is 0
-    // and the spacing and pitch are infinite too.
+    // and the spacings are infinite too.
     long double coverageRadius = 0;   // r, at ear height
     long double coverageDiameter = 0; // D = 2r
-    long double spacing = 0;          // s, between neighbours in a row
-    long double rowPitch = 0;         // between neighbouring rows: s, or s·√3/2 (hexagonal)
+    long double largestSpacing = 0;   // s, the overlap's: 2r, r·√2 or r·√3, or r
+    long double largestRowPitch = 0;  // s, or s·√3/2 (hexagonal)
+    long double spacing = 0;          // between neighbours in a row: L / perRow
+    long double rowPitch = 0;         // between neighbouring rows: W / rows
 
     std::int64_t rows = 0;
-    std::int64_t perRow = 0;        // ⌈L / s⌉: in the first row and every second one after it
+    std::int64_t perRow = 0;        // in the first row and every second one after it
     std::int64_t perShiftedRow = 0; // in the rows between: perRow − 1 (hexagonal), else perRow
     std::int64_t total = 0;         // the speakers of all the rows
 
-    // From each end wall to the outer speakers of the unshifted rows, (L − (perRow − 1)·s) / 2,
-    // and from each side wall to the first and last rows, (W − (rows − 1)·pitch) / 2. No speaker
-    // stands nearer a wall: those of the shifted rows are s/2 further from the end walls.
+    // From each end wall to the outer speakers of the unshifted rows (spacing / 2), to those of the
+    // shifted rows (spacing, or spacing / 2 where no row is shifted), and from each side wall to
+    // the first and last rows (rowPitch / 2).
     long double lengthMargin = 0;
+    long double shiftedLengthMargin = 0;
     long double widthMargin = 0;
+
+    // Of the floor at ear height, the part inside at least one circle: 0 to 1, worked out from the
+    // circles' arcs, not sampled. 1 at 180°.
+    long double coveredShare = 0;
 
     // Row by row, each along the length; empty beyond maximumPlacedSpeakers.
     std::vector<SpeakerPosition> speakers;
 
     bool bounded() const { return std::isfinite(coverageRadius); }
+    bool hasShiftedRows() const { return rows > 1 && perShiftedRow < perRow; }
 };
+
+// The covered share in tenths of a percent, 0 to 1000, rounded down: 100,0 % only where no gap is
+// left, and a gap never hidden by rounding up.
+std::int64_t coveredPermille(const CeilingLayout& layout);
+
+// Whether `point` (metres from the first corner) lies inside a circle of the layout, found from
+// the nearest speaker of each row within reach, so that it answers for layouts too large to place.
+bool isCovered(const CeilingLayout& layout, SpeakerPosition point);
+
+// The area of the rectangle from (0, 0) to `corner` inside at least one circle of `radius` around
+// `centres`: exact but for rounding, from the arcs that bound the covered part.
+long double coveredArea(const std::vector<SpeakerPosition>& centres, long double radius,
+                        SpeakerPosition corner);
 
 // The ceiling is not above the listeners' ears, so no speaker there can cover them.
 class CeilingNotAboveEars final : public CalculationFailure {

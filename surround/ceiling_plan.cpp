@@ -1,5 +1,6 @@
 #include "ceiling_plan.h"
 
+#include <QEvent>
 #include <QPainter>
 
 #include <algorithm>
@@ -12,45 +13,77 @@ namespace {
 
 // Room around the outline for the dots of speakers near a wall, which stand out over it.
 constexpr qreal planMargin = 4;
+constexpr qreal labelGap = 4;   // between the outline and the length and width written beside it
 constexpr qreal largestDot = 3; // radius, in pixels like the rest
+// Closer than this, dots and circles would run into one mass: the shading alone shows the floor.
+constexpr qreal closestDots = 6;
+constexpr qreal closestEdgedCircles = 12;
 constexpr qreal smallestEdgedCircle = 4;
+constexpr int defaultWidth = 320;
+constexpr int shortest = 80;
+// The covered floor against the uncovered, a little over the 3:1 that graphics need, so that
+// rounding to 8 bits a channel keeps it there.
+constexpr double coveredContrast = 3.1;
 
 QString description(const CeilingLayout& layout, const NumberFormat& format)
 {
     if (!layout.bounded())
         return CeilingPlan::tr("Круг покрытия не ограничен, раскладки нет.");
     // Numbers as the panel's results show them.
-    const QString spacing = readableNumberText(layout.spacing, 2, format);
+    const auto metres = [&](long double value) { return readableNumberText(value, 2, format); };
     const auto count = [&](std::int64_t value) {
         return readableNumberText(static_cast<long double>(value), 0, format);
     };
+    const QString covered =
+        readableNumberText(static_cast<long double>(coveredPermille(layout)) / 10, 1, format);
     // Words that take no plural ending after a number: the same for 1, 3 and 5 rows.
-    if (layout.rows > 1 && layout.perShiftedRow != layout.perRow)
-        return CeilingPlan::tr(
-                   "Рядов: %1, колонок в ряду: %2 и %3 поочерёдно, всего колонок: %4, шаг %5 м.")
-            .arg(count(layout.rows), count(layout.perRow), count(layout.perShiftedRow),
-                 count(layout.total), spacing);
-    return CeilingPlan::tr("Рядов: %1, колонок в ряду: %2, всего колонок: %3, шаг %4 м.")
-        .arg(count(layout.rows), count(layout.perRow), count(layout.total), spacing);
+    const QString grid =
+        layout.hasShiftedRows()
+            ? CeilingPlan::tr("Рядов: %1, колонок в ряду: %2 и %3 поочерёдно, всего колонок: %4")
+                  .arg(count(layout.rows), count(layout.perRow), count(layout.perShiftedRow),
+                       count(layout.total))
+            : CeilingPlan::tr("Рядов: %1, колонок в ряду: %2, всего колонок: %3")
+                  .arg(count(layout.rows), count(layout.perRow), count(layout.total));
+    return CeilingPlan::tr("Помещение %1 × %2 м. %3, шаг %4 м вдоль и %5 м поперёк, покрыто "
+                           "%6 % пола.")
+        .arg(metres(layout.length), metres(layout.width), grid, metres(layout.spacing),
+             metres(layout.rowPitch), covered);
 }
 
 // `over` seen through `under` as if drawn on it with the opacity `share`.
-QColor mixed(const QColor& under, const QColor& over, float share)
+QColor mixed(const QColor& under, const QColor& over, double share)
 {
-    const auto mix = [share](float a, float b) { return a + (b - a) * share; };
-    return QColor::fromRgbF(mix(under.redF(), over.redF()), mix(under.greenF(), over.greenF()),
-                            mix(under.blueF(), over.blueF()));
+    const auto mix = [share](double a, double b) { return a + (b - a) * share; };
+    return QColor::fromRgbF(float(mix(under.redF(), over.redF())),
+                            float(mix(under.greenF(), over.greenF())),
+                            float(mix(under.blueF(), over.blueF())));
 }
 
-// The room as large as `area` holds it, its sides in proportion, centred; on whole pixels, so
-// that its outline is sharp. A side far shorter than the other still gets a pixel.
-QRectF roomRect(const CeilingLayout& layout, const QRectF& area)
+// WCAG 2.1.
+double relativeLuminance(const QColor& colour)
 {
-    const long double scale = std::min(area.width() / layout.length, area.height() / layout.width);
-    const qreal width = std::max<qreal>(1, std::round(static_cast<qreal>(layout.length * scale)));
-    const qreal height = std::max<qreal>(1, std::round(static_cast<qreal>(layout.width * scale)));
-    return {std::round(area.center().x() - width / 2), std::round(area.center().y() - height / 2),
-            width, height};
+    const auto linear = [](double channel) {
+        return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
+           0.0722 * linear(colour.blueF());
+}
+
+double contrast(const QColor& first, const QColor& second)
+{
+    const double a = relativeLuminance(first);
+    const double b = relativeLuminance(second);
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+// A length as written on the plan: no more decimals than it has, two at the most.
+QString dimensionText(long double metres, const NumberFormat& format)
+{
+    int decimals = 0;
+    while (decimals < 2 && std::fabs(metres * std::pow(10.0L, decimals) -
+                                     std::round(metres * std::pow(10.0L, decimals))) > 1e-9L)
+        ++decimals;
+    return CeilingPlan::tr("%1 м").arg(readableNumberText(metres, decimals, format));
 }
 
 } // namespace
@@ -59,30 +92,157 @@ CeilingPlan::CeilingPlan(QWidget* parent)
     : QWidget(parent)
 {
     setAccessibleName(tr("План помещения"));
+    QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
+}
+
+QColor CeilingPlan::coveredColour(const QColor& base, const QColor& highlight, const QColor& text)
+{
+    // A light shade first, so that the dots and the circles' edges stand out on it too.
+    for (int percent = 30; percent <= 100; percent += 5) {
+        const QColor shade = mixed(base, highlight, percent / 100.0);
+        if (contrast(shade, base) >= coveredContrast)
+            return shade;
+    }
+    for (int percent = 5; percent <= 100; percent += 5) {
+        const QColor shade = mixed(highlight, text, percent / 100.0);
+        if (contrast(shade, base) >= coveredContrast)
+            return shade;
+    }
+    return text;
 }
 
 void CeilingPlan::showLayout(const CeilingLayout& layout, const NumberFormat& format)
 {
     layout_ = layout;
+    format_ = format;
+    floor_ = QImage();
     setAccessibleDescription(description(layout, format));
+    updateGeometry();
     update();
 }
 
 void CeilingPlan::clearLayout()
 {
     layout_.reset();
+    floor_ = QImage();
     setAccessibleDescription(QString());
+    updateGeometry();
     update();
+}
+
+bool CeilingPlan::transposed(QSize space) const
+{
+    return layout_ && (layout_->length < layout_->width) == (space.width() >= space.height());
+}
+
+long double CeilingPlan::acrossMetres(bool turned) const
+{
+    return turned ? layout_->width : layout_->length;
+}
+
+long double CeilingPlan::downMetres(bool turned) const
+{
+    return turned ? layout_->length : layout_->width;
+}
+
+QString CeilingPlan::acrossText(bool turned) const
+{
+    return layout_ ? dimensionText(acrossMetres(turned), format_) : QString();
+}
+
+QString CeilingPlan::downText(bool turned) const
+{
+    return layout_ ? dimensionText(downMetres(turned), format_) : QString();
+}
+
+bool CeilingPlan::hasHeightForWidth() const
+{
+    return true;
+}
+
+int CeilingPlan::heightForWidth(int width) const
+{
+    if (!layout_)
+        return std::max(shortest, width / 2);
+    // Laid out across the plan's width as the longer side.
+    const bool turned = layout_->length < layout_->width;
+    const QFontMetricsF metrics(font());
+    const qreal roomWidth =
+        width - 2 * planMargin - labelGap - metrics.horizontalAdvance(downText(turned));
+    const qreal roomHeight =
+        roomWidth * static_cast<qreal>(downMetres(turned) / acrossMetres(turned));
+    const qreal height = roomHeight + 2 * planMargin + labelGap + metrics.height();
+    // A room far longer than wide still gets a strip that shows its rows; one far wider than long
+    // no more than a square, so that the window keeps its place.
+    return static_cast<int>(
+        std::clamp<qreal>(std::ceil(height), shortest, std::max(shortest, width)));
 }
 
 QSize CeilingPlan::sizeHint() const
 {
-    return {240, 160};
+    return {defaultWidth, heightForWidth(defaultWidth)};
 }
 
 QSize CeilingPlan::minimumSizeHint() const
 {
-    return {120, 80};
+    return {160, shortest};
+}
+
+// The room as large as the plan holds it beside its length and width written out, its sides in
+// proportion; on whole pixels, so that its outline is sharp. A side far shorter than the other
+// still gets a pixel.
+QRectF CeilingPlan::roomRect(bool turned) const
+{
+    const QFontMetricsF metrics(font());
+    const QRectF area = QRectF(rect()).adjusted(planMargin, planMargin,
+                                                -planMargin - labelGap -
+                                                    metrics.horizontalAdvance(downText(turned)),
+                                                -planMargin - labelGap - metrics.height());
+    const long double across = acrossMetres(turned);
+    const long double down = downMetres(turned);
+    const long double scale =
+        std::max<long double>(0, std::min(area.width() / across, area.height() / down));
+    const qreal width = std::max<qreal>(1, std::round(static_cast<qreal>(across * scale)));
+    const qreal height = std::max<qreal>(1, std::round(static_cast<qreal>(down * scale)));
+    return {std::round(area.center().x() - width / 2), std::round(area.center().y() - height / 2),
+            width, height};
+}
+
+// Worked out pixel by pixel of the screen: a grid of many speakers has no circle to draw apart,
+// and the gaps by the walls show however small.
+const QImage& CeilingPlan::floorImage(QSize pixels, qreal ratio, bool turned)
+{
+    if (floor_.size() == pixels && floor_.devicePixelRatio() == ratio && floorTurned_ == turned)
+        return floor_;
+    floorTurned_ = turned;
+    const CeilingLayout& layout = *layout_;
+    const QRgb uncovered = palette().color(QPalette::Base).rgb();
+    const QRgb covered =
+        coveredColour(palette().color(QPalette::Base), palette().color(QPalette::Highlight),
+                      palette().color(QPalette::Text))
+            .rgb();
+    floor_ = QImage(pixels, QImage::Format_RGB32);
+    floor_.setDevicePixelRatio(ratio);
+    for (int y = 0; y < pixels.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(floor_.scanLine(y));
+        const long double down = (y + 0.5L) * downMetres(turned) / pixels.height();
+        for (int x = 0; x < pixels.width(); ++x) {
+            const long double across = (x + 0.5L) * acrossMetres(turned) / pixels.width();
+            const SpeakerPosition point =
+                turned ? SpeakerPosition{down, across} : SpeakerPosition{across, down};
+            line[x] = isCovered(layout, point) ? covered : uncovered;
+        }
+    }
+    return floor_;
+}
+
+void CeilingPlan::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::FontChange)
+        floor_ = QImage();
+    QWidget::changeEvent(event);
 }
 
 void CeilingPlan::paintEvent(QPaintEvent* /*event*/)
@@ -90,60 +250,71 @@ void CeilingPlan::paintEvent(QPaintEvent* /*event*/)
     if (!layout_)
         return;
     const CeilingLayout& layout = *layout_;
-    const QRectF room =
-        roomRect(layout, QRectF(rect()).adjusted(planMargin, planMargin, -planMargin, -planMargin));
+    // The room's longer side along the plan's longer side: its length runs down the plan where
+    // it is the shorter.
+    const bool turned = transposed(size());
+    const QRectF room = roomRect(turned);
     // Metres to pixels; the two differ by less than a pixel over the room, from its rounding.
-    const qreal scaleX = room.width() / static_cast<qreal>(layout.length);
-    const qreal scaleY = room.height() / static_cast<qreal>(layout.width);
+    const qreal scaleX = room.width() / static_cast<qreal>(acrossMetres(turned));
+    const qreal scaleY = room.height() / static_cast<qreal>(downMetres(turned));
+    const qreal alongScale = turned ? scaleY : scaleX;
+    const qreal acrossScale = turned ? scaleX : scaleY;
     const auto at = [&](const SpeakerPosition& speaker) {
-        return QPointF(room.left() + static_cast<qreal>(speaker.x) * scaleX,
-                       room.top() + static_cast<qreal>(speaker.y) * scaleY);
+        const auto x = static_cast<qreal>(turned ? speaker.y : speaker.x);
+        const auto y = static_cast<qreal>(turned ? speaker.x : speaker.y);
+        return QPointF(room.left() + x * scaleX, room.top() + y * scaleY);
     };
 
     QPainter painter(this);
+    // The device's pixels, however many a point takes: those of the screen or of an image.
+    const qreal ratio = std::max<qreal>(1, painter.deviceTransform().m11());
+    const QSize pixels(int(std::round(room.width() * ratio)),
+                       int(std::round(room.height() * ratio)));
+    painter.drawImage(room, floorImage(pixels, ratio, turned));
     painter.setRenderHint(QPainter::Antialiasing);
-    // The floor is drawn as a sheet on which the dots are the text: Base under Text, as in a field.
-    painter.fillRect(room, palette().color(QPalette::Base));
 
-    // The circles, in a light shade of the selection colour wherever any of them reaches: the
-    // selection colour seen through the floor, mixed beforehand so that it can be laid on
-    // opaque, circle by circle, in one shade however many overlap.
-    const QColor coverage =
-        mixed(palette().color(QPalette::Base), palette().color(QPalette::Highlight), 0.3f);
-    const QColor circleEdge =
-        mixed(palette().color(QPalette::Base), palette().color(QPalette::Highlight), 0.7f);
-    painter.save();
-    painter.setClipRect(room);
     const bool placed = std::cmp_equal(layout.speakers.size(), layout.total);
-    const qreal diagonal = std::hypot(room.width(), room.height());
+    const qreal step = layout.bounded()
+                           ? std::min(static_cast<qreal>(layout.spacing) * alongScale,
+                                      static_cast<qreal>(layout.rowPitch) * acrossScale)
+                           : 0;
     const qreal radiusX = layout.bounded() ? static_cast<qreal>(layout.coverageRadius) * scaleX : 0;
     const qreal radiusY = layout.bounded() ? static_cast<qreal>(layout.coverageRadius) * scaleY : 0;
-    // A circle wider than the room covers it all from any speaker in it (and would be too large
-    // for the rasteriser); speakers too many to place stand denser than the pixels.
-    if (!layout.bounded() || !placed || std::max(radiusX, radiusY) >= diagonal) {
-        painter.fillRect(room, coverage);
-    } else {
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(coverage);
+    const qreal diagonal = std::hypot(room.width(), room.height());
+    // Edges around circles of a few pixels, or packed close, would only darken the shade; one far
+    // larger than the room is all inside it.
+    if (placed && step >= closestEdgedCircles &&
+        std::min(radiusX, radiusY) >= smallestEdgedCircle &&
+        std::max(radiusX, radiusY) < diagonal) {
+        painter.save();
+        painter.setClipRect(room);
+        painter.setPen(QPen(mixed(coveredColour(palette().color(QPalette::Base),
+                                                palette().color(QPalette::Highlight),
+                                                palette().color(QPalette::Text)),
+                                  palette().color(QPalette::Text), 0.4),
+                            1));
+        painter.setBrush(Qt::NoBrush);
         for (const SpeakerPosition& speaker : layout.speakers)
             painter.drawEllipse(at(speaker), radiusX, radiusY);
-        // Edges around circles of a few pixels would only darken the shade.
-        if (std::min(radiusX, radiusY) >= smallestEdgedCircle) {
-            painter.setPen(QPen(circleEdge, 1));
-            painter.setBrush(Qt::NoBrush);
-            for (const SpeakerPosition& speaker : layout.speakers)
-                painter.drawEllipse(at(speaker), radiusX, radiusY);
-        }
+        painter.restore();
     }
-    painter.restore();
 
     painter.setPen(QPen(palette().color(QPalette::WindowText), 1));
     painter.setBrush(Qt::NoBrush);
-    painter.drawRect(room.adjusted(0.5, 0.5, -0.5, -0.5));
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.drawRect(room.adjusted(0, 0, -1, -1));
+    painter.setRenderHint(QPainter::Antialiasing);
+
+    // The length under the room, the width beside it.
+    const QFontMetricsF metrics(font());
+    painter.drawText(QRectF(room.left(), room.bottom() + labelGap, room.width(), metrics.height()),
+                     Qt::AlignHCenter | Qt::AlignTop | Qt::TextDontClip, acrossText(turned));
+    painter.drawText(QRectF(room.right() + labelGap, room.top(), width(), room.height()),
+                     Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip, downText(turned));
 
     // Dots no wider than a quarter of the step between them, so that they stay apart.
-    const qreal step = std::min(static_cast<qreal>(layout.spacing) * scaleX,
-                                static_cast<qreal>(layout.rowPitch) * scaleY);
+    if (!placed || step < closestDots)
+        return;
     const qreal dot = std::clamp(step / 4, 1.0, largestDot);
     painter.setPen(Qt::NoPen);
     painter.setBrush(palette().color(QPalette::Text));

@@ -9,6 +9,7 @@
 #include "common/more_panel.h"
 #include "common/numbers.h"
 #include "common/pictures.h"
+#include "common/spin_field.h"
 #include "common/window_basics.h"
 
 #include <QLoggingCategory>
@@ -98,10 +99,12 @@ QWidget* SurroundWindow::buildCeilingSection(QWidget* parent)
     auto* section = new QWidget(parent);
     ceiling_ = std::make_unique<Ui::CeilingLayoutSection>();
     ceiling_->setupUi(section);
-    for (QLabel* result :
-         {ceiling_->diameterResultLabel, ceiling_->ceilingSpacingResultLabel,
-          ceiling_->gridResultLabel, ceiling_->totalResultLabel, ceiling_->marginsResultLabel})
+    for (QLabel* result : ceilingResults())
         makeResultLabel(result);
+    // Read strictly by the calculation, as the other panels' whole numbers are.
+    ceiling_->angleSpin->setStrict(true);
+    followTrackBar();
+    connect(ceiling_->angleSpin, &SpinField::edited, this, [this] { ceilingAngleTyped_ = true; });
     const NumberFormat format = NumberFormat::system();
     ceiling_->ceilingHeightEdit->setText(generalNumberText(2.7L, format));
     ceiling_->earHeightEdit->setText(generalNumberText(1.2L, format)); // seated; 1,7 standing
@@ -111,10 +114,25 @@ QWidget* SurroundWindow::buildCeilingSection(QWidget* parent)
     return section;
 }
 
+QList<QLabel*> SurroundWindow::ceilingResults() const
+{
+    return {ceiling_->diameterResultLabel, ceiling_->ceilingSpacingResultLabel,
+            ceiling_->gridResultLabel,     ceiling_->totalResultLabel,
+            ceiling_->marginsResultLabel,  ceiling_->shiftedMarginResultLabel,
+            ceiling_->coverageResultLabel};
+}
+
 void SurroundWindow::showAngle()
 {
     if (const auto text = angleText(ui_->angleSlider->value()))
         setAutoSizedText(ui_->angleValueLabel, *text);
+    followTrackBar();
+}
+
+void SurroundWindow::followTrackBar()
+{
+    if (ceiling_ && !ceilingAngleTyped_)
+        ceiling_->angleSpin->setValue(degreesAt(ui_->angleSlider->value()));
 }
 
 void SurroundWindow::switchView()
@@ -153,7 +171,7 @@ void SurroundWindow::calculate()
 
 CeilingInputs SurroundWindow::ceilingInputs() const
 {
-    return {degreesAt(ui_->angleSlider->value()),
+    return {readIntegerInRange(ceiling_->angleSpin->text(), 1, 180),
             ceiling_->ceilingHeightEdit->text(),
             ceiling_->earHeightEdit->text(),
             ceiling_->roomLengthEdit->text(),
@@ -165,14 +183,13 @@ CeilingInputs SurroundWindow::ceilingInputs() const
 void SurroundWindow::calculateCeiling()
 {
     const NumberFormat format = NumberFormat::system();
-    const CeilingInputs inputs = ceilingInputs();
     // A ceiling not above the ears has a box of its own; the panel's results stay as they were.
     bool ceilingNotAboveEars = false;
     calculateOrExplain(
         this, trace(),
         [&] {
             try {
-                showCeilingLayout(ceilingLayout(inputs, format), format);
+                showCeilingLayout(ceilingLayout(ceilingInputs(), format), format);
             } catch (const CeilingNotAboveEars& failure) {
                 qCDebug(trace) << "calculation failed:" << failure.what();
                 ceilingNotAboveEars = true;
@@ -189,9 +206,7 @@ void SurroundWindow::workOutCeilingAtOnce()
     const NumberFormat format = NumberFormat::system();
     if (!calculateQuietly(
             trace(), [&] { showCeilingLayout(ceilingLayout(ceilingInputs(), format), format); })) {
-        for (QLabel* result :
-             {ceiling_->diameterResultLabel, ceiling_->ceilingSpacingResultLabel,
-              ceiling_->gridResultLabel, ceiling_->totalResultLabel, ceiling_->marginsResultLabel})
+        for (QLabel* result : ceilingResults())
             setAutoSizedText(result, QStringLiteral("???"));
         ceiling_->ceilingPlan->clearLayout();
     }
@@ -199,37 +214,45 @@ void SurroundWindow::workOutCeilingAtOnce()
 
 void SurroundWindow::showCeilingLayout(const CeilingLayout& layout, const NumberFormat& format)
 {
-    // The lengths have a line each, the two margins share one.
+    // The lengths have a line each, two that share one turn to the scientific form sooner.
     const auto metres = [&](long double value) { return readableNumberText(value, 2, format); };
-    const auto margin = [&](long double value) {
+    const auto shared = [&](long double value) {
         return readableNumberText(value, 2, format, sharedLineDigits);
     };
     const auto count = [&](std::int64_t value) {
         return readableNumberText(static_cast<long double>(value), 0, format);
     };
     ceiling_->ceilingPlan->showLayout(layout, format);
+    // Rounded down: 100 % only where no gap is left.
+    setAutoSizedText(ceiling_->coverageResultLabel,
+                     tr("%1 %").arg(readableNumberText(
+                         static_cast<long double>(coveredPermille(layout)) / 10, 1, format)));
     if (!layout.bounded()) { // the circle has no edge: no grid to lay out
         const QString unbounded = QStringLiteral("∞");
         const QString none = QStringLiteral("—");
         setAutoSizedText(ceiling_->diameterResultLabel, unbounded);
-        setAutoSizedText(ceiling_->ceilingSpacingResultLabel, unbounded);
-        setAutoSizedText(ceiling_->gridResultLabel, none);
-        setAutoSizedText(ceiling_->totalResultLabel, none);
-        setAutoSizedText(ceiling_->marginsResultLabel, none);
+        for (QLabel* result : {ceiling_->ceilingSpacingResultLabel, ceiling_->gridResultLabel,
+                               ceiling_->totalResultLabel, ceiling_->marginsResultLabel,
+                               ceiling_->shiftedMarginResultLabel})
+            setAutoSizedText(result, none);
         return;
     }
     setAutoSizedText(ceiling_->diameterResultLabel,
                      tr("%1 м").arg(metres(layout.coverageDiameter)));
-    setAutoSizedText(ceiling_->ceilingSpacingResultLabel, tr("%1 м").arg(metres(layout.spacing)));
+    setAutoSizedText(ceiling_->ceilingSpacingResultLabel,
+                     tr("%1 × %2 м").arg(shared(layout.spacing), shared(layout.rowPitch)));
     setAutoSizedText(
         ceiling_->gridResultLabel,
-        layout.rows == 1 || layout.perShiftedRow == layout.perRow
-            ? tr("%1 × %2").arg(count(layout.rows), count(layout.perRow))
-            : tr("%1 × %2 и %3 поочерёдно")
-                  .arg(count(layout.rows), count(layout.perRow), count(layout.perShiftedRow)));
+        layout.hasShiftedRows()
+            ? tr("%1 × %2 и %3 поочерёдно")
+                  .arg(count(layout.rows), count(layout.perRow), count(layout.perShiftedRow))
+            : tr("%1 × %2").arg(count(layout.rows), count(layout.perRow)));
     setAutoSizedText(ceiling_->totalResultLabel, count(layout.total));
     setAutoSizedText(ceiling_->marginsResultLabel,
-                     tr("%1 × %2 м").arg(margin(layout.lengthMargin), margin(layout.widthMargin)));
+                     tr("%1 × %2 м").arg(shared(layout.lengthMargin), shared(layout.widthMargin)));
+    setAutoSizedText(ceiling_->shiftedMarginResultLabel,
+                     layout.hasShiftedRows() ? tr("%1 м").arg(metres(layout.shiftedLengthMargin))
+                                             : QStringLiteral("—"));
 }
 
 void SurroundWindow::showWallWidthHelp()

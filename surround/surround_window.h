@@ -4,12 +4,13 @@
 // width; "Рассчитать" hands them to SurroundSpacing, which rewrites the three result labels one by
 // one, or the error box says why not. "Сменить вид" swaps the wall view for the ceiling view. With
 // the "More" panel open, the same press lays out speakers in the ceiling, ceilingLayout() from
-// the panel's inputs and the same angle, and draws them on the room's plan; so does opening the
-// panel.
+// the panel's inputs, and draws them on the room's plan; so does opening the panel. The panel's
+// angle follows the track bar until the user types another there, which it keeps from then on.
 
 #include "ceiling_layout.h"
 #include "spacing.h"
 
+#include <QList>
 #include <QWidget>
 
 #include <memory>
@@ -17,6 +18,8 @@
 namespace veltrane {
 class MorePanel;
 }
+
+class QLabel;
 
 namespace veltrane::surround {
 
@@ -38,11 +41,15 @@ public:
     MorePanel* morePanel() const { return morePanel_; }
 
 private:
+    // The panel's results, in their order.
+    QList<QLabel*> ceilingResults() const;
     void showAngle();
     void switchView();
     void calculate();
     // The panel's section for speakers in the ceiling, as it first opens.
     QWidget* buildCeilingSection(QWidget* parent);
+    void followTrackBar();
+    // Reads the panel's angle strictly: a text that is no whole number from 1 to 180 throws.
     CeilingInputs ceilingInputs() const;
     void calculateCeiling();
     // As the panel opens: its results from the inputs as they stand.
@@ -55,6 +62,7 @@ private:
 
     std::unique_ptr<Ui::SurroundWindow> ui_;
     std::unique_ptr<Ui::CeilingLayoutSection> ceiling_; // null until the panel first opens
+    bool ceilingAngleTyped_ = false;
     SurroundSpacing surround_;
     MorePanel* morePanel_ = nullptr; // owned by the window
 };

@@ -674,10 +674,6 @@ Choosing a speaker from the list will not be available.</translation>
         <translation>Coverage diameter at ear height</translation>
     </message>
     <message>
-        <source>Шаг между колонками</source>
-        <translation>Spacing</translation>
-    </message>
-    <message>
         <source>Рядов × колонок в ряду</source>
         <translation>Rows × speakers per row</translation>
     </message>
@@ -689,6 +685,22 @@ Choosing a speaker from the list will not be available.</translation>
         <source>От стен до крайних колонок</source>
         <translation>From the walls to the outer speakers</translation>
     </message>
+    <message>
+        <source>Угол раскрытия, °</source>
+        <translation>Dispersion angle, °</translation>
+    </message>
+    <message>
+        <source>Шаг вдоль × поперёк</source>
+        <translation>Spacing along × across</translation>
+    </message>
+    <message>
+        <source>Смещённые ряды от торцевых стен</source>
+        <translation>Shifted rows to the end walls</translation>
+    </message>
+    <message>
+        <source>Покрыто пола на уровне ушей</source>
+        <translation>Floor covered at ear height</translation>
+    </message>
 </context>
 <context>
     <name>veltrane::surround::CeilingPlan</name>
@@ -697,16 +709,24 @@ Choosing a speaker from the list will not be available.</translation>
         <translation>The coverage circle is unbounded: no layout.</translation>
     </message>
     <message>
-        <source>Рядов: %1, колонок в ряду: %2 и %3 поочерёдно, всего колонок: %4, шаг %5 м.</source>
-        <translation>Rows: %1, speakers per row: %2 and %3 alternately, speakers in all: %4, spacing %5 m.</translation>
-    </message>
-    <message>
-        <source>Рядов: %1, колонок в ряду: %2, всего колонок: %3, шаг %4 м.</source>
-        <translation>Rows: %1, speakers per row: %2, speakers in all: %3, spacing %4 m.</translation>
-    </message>
-    <message>
         <source>План помещения</source>
         <translation>Room plan</translation>
+    </message>
+    <message>
+        <source>Рядов: %1, колонок в ряду: %2 и %3 поочерёдно, всего колонок: %4</source>
+        <translation>Rows: %1, speakers per row: %2 and %3 alternately, speakers in all: %4</translation>
+    </message>
+    <message>
+        <source>Рядов: %1, колонок в ряду: %2, всего колонок: %3</source>
+        <translation>Rows: %1, speakers per row: %2, speakers in all: %3</translation>
+    </message>
+    <message>
+        <source>Помещение %1 × %2 м. %3, шаг %4 м вдоль и %5 м поперёк, покрыто %6 % пола.</source>
+        <translation>Room %1 × %2 m. %3, spacing %4 m along and %5 m across, %6 % of the floor covered.</translation>
+    </message>
+    <message>
+        <source>%1 м</source>
+        <translation>%1 m</translation>
     </message>
 </context>
 <context>
@@ -878,6 +898,10 @@ it is 1.7 m. The height of the ceiling speaker above the floor is known as well.
     <message>
         <source>%1 × %2 м</source>
         <translation>%1 × %2 m</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
     </message>
 </context>
 </TS>

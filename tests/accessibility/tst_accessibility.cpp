@@ -159,13 +159,16 @@ void TestAccessibility::controlsAreNamed_data()
     input("ambisk", "earHeightEdit", "Высота ушей, м");
     input("ambisk", "roomLengthEdit", "Длина помещения, м");
     input("ambisk", "roomWidthEdit", "Ширина помещения, м");
+    input("ambisk", "angleSpin", "Угол раскрытия, °");
     input("ambisk", "patternCombo", "Сетка");
     input("ambisk", "overlapCombo", "Перекрытие");
     result("ambisk", "diameterResultLabel", "3,00 м", "Диаметр покрытия на уровне ушей");
-    result("ambisk", "ceilingSpacingResultLabel", "2,12 м", "Шаг между колонками");
+    result("ambisk", "ceilingSpacingResultLabel", "2,00 × 2,00 м", "Шаг вдоль × поперёк");
     result("ambisk", "gridResultLabel", "2 × 3", "Рядов × колонок в ряду");
     result("ambisk", "totalResultLabel", "6", "Всего колонок");
-    result("ambisk", "marginsResultLabel", "0,88 × 0,94 м", "От стен до крайних колонок");
+    result("ambisk", "marginsResultLabel", "1,00 × 1,00 м", "От стен до крайних колонок");
+    result("ambisk", "shiftedMarginResultLabel", "—", "Смещённые ряды от торцевых стен");
+    result("ambisk", "coverageResultLabel", "100,0 %", "Покрыто пола на уровне ушей");
 
     input("fanlo", "lengthEdit", "Длина зоны покрытия");
     input("fanlo", "widthEdit", "Ширина зоны покрытия");
@@ -303,7 +306,7 @@ void TestAccessibility::tabChain_data()
         << "ambisk" << QStringList{"moreToggle"}
         << wallView.first(wallView.size() - 1) +
                QStringList{"ceilingHeightEdit", "earHeightEdit", "roomLengthEdit", "roomWidthEdit",
-                           "patternCombo",      "overlapCombo",  "distanceEdit"};
+                           "angleSpin",         "patternCombo",  "overlapCombo",   "distanceEdit"};
     QTest::newRow("fanlo") << "fanlo" << QStringList{}
                            << QStringList{"lengthEdit", "widthEdit", "calculateButton",
                                           "lengthEdit"};

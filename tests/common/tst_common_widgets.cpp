@@ -21,8 +21,12 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWheelEvent>
+
+#include <functional>
 
 Q_DECLARE_METATYPE(QMessageBox::Icon)
+Q_DECLARE_METATYPE(std::function<void(veltrane::SpinField*)>)
 Q_DECLARE_METATYPE(veltrane::PanelSide)
 
 namespace veltrane::testing {
@@ -70,6 +74,8 @@ private Q_SLOTS:
     void spinFieldReadsWithoutClamping();
     void spinFieldArrowsStayInRange_data();
     void spinFieldArrowsStayInRange();
+    void spinFieldTellsOfTheUsersEdits_data();
+    void spinFieldTellsOfTheUsersEdits();
 
     void linkLabelLooksAndClicks();
 
@@ -256,6 +262,47 @@ void TestCommonWidgets::spinFieldArrowsStayInRange()
     f.setText(start);
     QTest::keyClick(f.spin, Qt::Key(key));
     QCOMPARE(f.text(), after);
+}
+
+void TestCommonWidgets::spinFieldTellsOfTheUsersEdits_data()
+{
+    QTest::addColumn<std::function<void(SpinField*)>>("change");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<bool>("edited");
+
+    using Change = std::function<void(SpinField*)>;
+    QTest::newRow("a digit typed")
+        << Change([](SpinField* spin) { QTest::keyClick(spin, Qt::Key_5, {}); }) << "915" << true;
+    QTest::newRow("a character erased")
+        << Change([](SpinField* spin) { QTest::keyClick(spin, Qt::Key_Backspace); }) << "9" << true;
+    QTest::newRow("the Up key") << Change([](SpinField* spin) {
+        QTest::keyClick(spin, Qt::Key_Up);
+    }) << "92" << true;
+    QTest::newRow("the wheel") << Change([](SpinField* spin) {
+        QWheelEvent wheel(QPointF(10, 10), spin->mapToGlobal(QPointF(10, 10)), QPoint(),
+                          QPoint(0, 120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(spin, &wheel);
+    }) << "92" << true;
+    QTest::newRow("a letter dropped")
+        << Change([](SpinField* spin) { QTest::keyClick(spin, Qt::Key_A); }) << "91" << false;
+    QTest::newRow("set by the program")
+        << Change([](SpinField* spin) { spin->setValue(100); }) << "100" << false;
+    QTest::newRow("its text set by the program")
+        << Change([](SpinField* spin) { spin->setText(QStringLiteral("12,5")); }) << "12,5"
+        << false;
+}
+
+void TestCommonWidgets::spinFieldTellsOfTheUsersEdits()
+{
+    QFETCH(std::function<void(SpinField*)>, change);
+    QFETCH(QString, after);
+    QFETCH(bool, edited);
+    SpinFixture f;
+    QTest::keyClick(f.spin, Qt::Key_End);
+    QSignalSpy edits(f.spin, &SpinField::edited);
+    change(f.spin);
+    QCOMPARE(f.text(), after);
+    QCOMPARE(edits.size(), edited ? 1 : 0);
 }
 
 void TestCommonWidgets::linkLabelLooksAndClicks()

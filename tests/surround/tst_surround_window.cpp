@@ -1,5 +1,7 @@
 #include "surround_window.h"
 
+#include "ceiling_plan.h"
+
 #include "common/link_label.h"
 #include "common/message_boxes.h"
 #include "common/more_panel.h"
@@ -11,6 +13,7 @@
 #include "support/window_driver.h"
 
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -38,7 +41,9 @@ public:
     QStringList panelResults() const
     {
         return {text("diameterResultLabel"), text("ceilingSpacingResultLabel"),
-                text("gridResultLabel"), text("totalResultLabel"), text("marginsResultLabel")};
+                text("gridResultLabel"),     text("totalResultLabel"),
+                text("marginsResultLabel"),  text("shiftedMarginResultLabel"),
+                text("coverageResultLabel")};
     }
 
     // The panel open, with its inputs: the angle by its track bar position, then the fields and
@@ -84,6 +89,13 @@ private Q_SLOTS:
     void ceilingLayout();
     void ceilingFailureKeepsThePanel_data();
     void ceilingFailureKeepsThePanel();
+    void angleFieldFollowsTheTrackBarUntilTyped();
+    void typedAngles_data();
+    void typedAngles();
+    void angleFieldReadStrictly_data();
+    void angleFieldReadStrictly();
+    void planFillsItsPlace_data();
+    void planFillsItsPlace();
     void closedPanelIsLeftAlone();
     void openingThePanelWorksItOut_data();
     void openingThePanelWorksItOut();
@@ -362,8 +374,9 @@ void TestSurroundWindow::regionalSeparators()
     QCOMPARE(ambisk.results(), (QStringList{"2" + decimal + "94", "3", "4" + decimal + "20"}));
 }
 
-// Worked by hand: r = (H − h)·tan(θ/2), the spacing from r, the counts by rounding up, the grid
-// centred. The specified results beside them do not change.
+// Worked by hand: r = (H − h)·tan(θ/2), the largest spacing from r, the counts by rounding up,
+// the speakers evened out at L / n and W / m, half a step from the walls. The window's own results
+// beside them do not change.
 void TestSurroundWindow::ceilingLayout_data()
 {
     QTest::addColumn<int>("anglePosition");
@@ -372,38 +385,48 @@ void TestSurroundWindow::ceilingLayout_data()
     QTest::addColumn<int>("overlap"); // 0 edge to edge, 1 minimum, 2 full
     QTest::addColumn<QStringList>("results");
     const QString nbsp = QStringLiteral("\u00A0");
-    // 90°: r = 1,5, s = 1,5·√2 = 2,1213; ⌈4 / 2,1213⌉ = 2 rows of ⌈6 / 2,1213⌉ = 3;
-    // (6 − 2·2,1213) / 2 = 0,8787, (4 − 2,1213) / 2 = 0,9393.
+    // 90°: r = 1,5, s = 1,5·√2 = 2,1213; ⌈4 / 2,1213⌉ = 2 rows of ⌈6 / 2,1213⌉ = 3, 2 m apart
+    // both ways.
     QTest::newRow("90°, square, minimum")
         << 5 << QStringList{"2,7", "1,2", "6", "4"} << 0 << 1
-        << QStringList{"3,00 м", "2,12 м", "2 × 3", "6", "0,88 × 0,94 м"};
-    // 90°: s = 1,5·√3 = 2,5981, rows 2,25 apart: ⌈5 / 2,25⌉ = 3 rows, ⌈6 / 2,5981⌉ = 3 in the
-    // first and last, 2 between them, half a step along; (6 − 2·2,5981) / 2 = 0,4019,
-    // (5 − 2·2,25) / 2 = 0,25.
+        << QStringList{"3,00 м", "2,00 × 2,00 м", "2 × 3", "6", "1,00 × 1,00 м", "—", "100,0 %"};
+    // 90°: s = 1,5·√3 = 2,5981, rows 2,25 apart at most: ⌈5 / 2,25⌉ = 3 rows of 5/3 m,
+    // ⌈6 / 2,5981⌉ = 3 of 2 m in the first and last, 2 between them, half a step along, a whole
+    // step from the end walls; 97,45 % of the floor covered (tests/surround/ceiling_figures.py).
     QTest::newRow("90°, hexagonal, minimum")
         << 5 << QStringList{"2,7", "1,2", "6", "5"} << 1 << 1
-        << QStringList{"3,00 м", "2,60 м", "3 × 3 и 2 поочерёдно", "8", "0,40 × 0,25 м"};
-    // 60°: r = 1,8·tan 30° = 1,0392, s = 2r = 2,0785; ⌈5 / 2,0785⌉ = 3 rows of
-    // ⌈7 / 2,0785⌉ = 4; (7 − 3·2,0785) / 2 = 0,3823, (5 − 2·2,0785) / 2 = 0,4215.
+        << QStringList{"3,00 м", "2,00 × 1,67 м", "3 × 3 и 2 поочерёдно", "8", "1,00 × 0,83 м",
+                       "2,00 м", "97,4 %"};
+    // 60°: r = 1,8·tan 30° = 1,0392, s = 2r = 2,0785; ⌈5 / 2,0785⌉ = 3 rows of 5/3 m,
+    // ⌈7 / 2,0785⌉ = 4 of 1,75 m; 95,82 % covered.
     QTest::newRow("60°, square, edge to edge")
         << 2 << QStringList{"3", "1,2", "7", "5"} << 0 << 0
-        << QStringList{"2,08 м", "2,08 м", "3 × 4", "12", "0,38 × 0,42 м"};
-    // 45°: r = 1,5·tan 22,5° = 0,62132, s = r; ⌈1000 / 0,62132⌉ = 1610 rows of
-    // ⌈1500 / 0,62132⌉ = 2415; (1500 − 2414·0,62132) / 2 = 0,0663,
-    // (1000 − 1609·0,62132) / 2 = 0,1478.
+        << QStringList{"2,08 м", "1,75 × 1,67 м", "3 × 4", "12", "0,88 × 0,83 м", "—", "95,8 %"};
+    // 45°: r = 1,5·tan 22,5° = 0,62132, s = r; ⌈1000 / 0,62132⌉ = 1610 rows of 0,62112 m,
+    // ⌈1500 / 0,62132⌉ = 2415 of 0,62112 m.
     QTest::newRow("45°, square, full, counts in thousands")
         << 0 << QStringList{"2,7", "1,2", "1500", "1000"} << 0 << 2
-        << QStringList{"1,24 м", "0,62 м", "1" + nbsp + "610 × 2" + nbsp + "415",
-                       "3" + nbsp + "888" + nbsp + "150", "0,07 × 0,15 м"};
+        << QStringList{"1,24 м",
+                       "0,62 × 0,62 м",
+                       "1" + nbsp + "610 × 2" + nbsp + "415",
+                       "3" + nbsp + "888" + nbsp + "150",
+                       "0,31 × 0,31 м",
+                       "—",
+                       "100,0 %"};
     // Lengths of any size read right: r = 10^300 m, s = r·√2; one speaker, half the room from
     // each wall, the two distances sharing a line.
     QTest::newRow("a ceiling 1E300 m above a room of 1E200 m")
         << 5 << QStringList{"1E300", "1,2", "1E200", "1E200"} << 0 << 1
-        << QStringList{"2,00 × 10^300 м", "1,41 × 10^300 м", "1 × 1", "1",
-                       "5,00 × 10^199 × 5,00 × 10^199 м"};
+        << QStringList{"2,00 × 10^300 м",
+                       "1,00 × 10^200 × 1,00 × 10^200 м",
+                       "1 × 1",
+                       "1",
+                       "5,00 × 10^199 × 5,00 × 10^199 м",
+                       "—",
+                       "100,0 %"};
     // The circle has no edge: nothing to lay out, and no error.
     QTest::newRow("180°") << 9 << QStringList{"2,7", "1,2", "6", "4"} << 0 << 1
-                          << QStringList{"∞", "∞", "—", "—", "—"};
+                          << QStringList{"∞", "—", "—", "—", "—", "—", "100,0 %"};
 }
 
 void TestSurroundWindow::ceilingLayout()
@@ -468,6 +491,167 @@ void TestSurroundWindow::ceilingFailureKeepsThePanel()
     QCOMPARE(ambisk.get("ceilingPlan")->accessibleDescription(), planBefore);
 }
 
+// The panel's angle follows the track bar until the user types one.
+void TestSurroundWindow::angleFieldFollowsTheTrackBarUntilTyped()
+{
+    Ambisk ambisk;
+    auto* slider = ambisk.get<QSlider>("angleSlider");
+    slider->setValue(2); // 60°, before the panel's fields exist
+    QVERIFY(ambisk.click("moreToggle").isEmpty());
+    QCOMPARE(ambisk.text("angleSpin"), "60");
+    slider->setValue(8); // 150°
+    QCOMPARE(ambisk.text("angleSpin"), "150");
+
+    ambisk.type("angleSpin", "110");
+    slider->setValue(3);
+    QCOMPARE(ambisk.text("angleSpin"), "110");
+    QVERIFY(ambisk.click("calculateButton").isEmpty());
+    // 1,5·tan 55° = 2,1422 over the panel's first inputs: D = 4,28 m.
+    QCOMPARE(ambisk.text("diameterResultLabel"), "4,28 м");
+    // The window's own results keep the track bar's angle, 70°.
+    Ambisk untouched;
+    untouched.get<QSlider>("angleSlider")->setValue(3);
+    QVERIFY(untouched.click("calculateButton").isEmpty());
+    QCOMPARE(ambisk.results(), untouched.results());
+    // Closed and opened again, it keeps the typed angle.
+    QVERIFY(ambisk.click("moreToggle").isEmpty());
+    slider->setValue(5);
+    QVERIFY(ambisk.click("moreToggle").isEmpty());
+    QCOMPARE(ambisk.text("angleSpin"), "110");
+}
+
+// Angles between the track bar's steps, typed; worked out apart
+// (tests/surround/ceiling_figures.py).
+void TestSurroundWindow::typedAngles_data()
+{
+    QTest::addColumn<QString>("angle");
+    QTest::addColumn<QStringList>("fields");
+    QTest::addColumn<int>("pattern");
+    QTest::addColumn<int>("overlap");
+    QTest::addColumn<QStringList>("results");
+
+    // r = 1,5·tan 55° = 2,1422, s = r·√3 = 3,7104, pitch at most 3,2133: 2 of 3 m, 2 rows of 2 m,
+    // 2 and 1; 90,98 % covered.
+    QTest::newRow("110°, hexagonal")
+        << "110" << QStringList{"2,7", "1,2", "6", "4"} << 1 << 1
+        << QStringList{"4,28 м", "3,00 × 2,00 м", "2 × 2 и 1 поочерёдно", "3", "1,50 × 1,00 м",
+                       "3,00 м", "90,9 %"};
+    // r = 1,8·tan 70° = 4,9455, s = 2r = 9,8909: one speaker, which misses the corners; 95,97 %.
+    QTest::newRow("140°, edge to edge")
+        << "140" << QStringList{"3", "1,2", "9", "7"} << 1 << 0
+        << QStringList{"9,89 м", "9,00 × 7,00 м", "1 × 1", "1", "4,50 × 3,50 м", "—", "95,9 %"};
+    // r = 1,5·tan 0,5° = 0,013090, s = r·√2 = 0,018513: ⌈6 / s⌉ = 325 of 0,01846 m, ⌈4 / s⌉ = 217
+    // rows of 0,01843 m, 70 525 in all.
+    const QString nbsp = QStringLiteral("\u00A0");
+    QTest::newRow("1°, the least")
+        << "1" << QStringList{"2,7", "1,2", "6", "4"} << 0 << 1
+        << QStringList{"0,03 м", "0,02 × 0,02 м", "217 × 325", "70" + nbsp + "525", "0,01 × 0,01 м",
+                       "—",      "100,0 %"};
+}
+
+void TestSurroundWindow::typedAngles()
+{
+    QFETCH(QString, angle);
+    QFETCH(QStringList, fields);
+    QFETCH(int, pattern);
+    QFETCH(int, overlap);
+    QFETCH(QStringList, results);
+    Ambisk ambisk;
+    ambisk.setCeiling(5, fields, pattern, overlap);
+    ambisk.type("angleSpin", angle);
+    QVERIFY(ambisk.click("calculateButton").isEmpty());
+    QCOMPARE(ambisk.panelResults(), results);
+}
+
+// A whole-number field: anything but a whole number of degrees from 1 to 180 gets the input
+// error, typed and calculated at once or after the field was left, the results as they were.
+void TestSurroundWindow::angleFieldReadStrictly_data()
+{
+    QTest::addColumn<QString>("angle");
+    QTest::addColumn<bool>("leftFirst");
+
+    for (const bool leftFirst : {false, true}) {
+        const char* how = leftFirst ? ", the field left" : "";
+        for (const char* angle : {"0", "181", "12,5", "-90", "9x", ""})
+            QTest::addRow("\"%s\"%s", angle, how) << QString::fromUtf8(angle) << leftFirst;
+    }
+}
+
+void TestSurroundWindow::angleFieldReadStrictly()
+{
+    QFETCH(QString, angle);
+    QFETCH(bool, leftFirst);
+    Ambisk ambisk;
+    ambisk.setCeiling(5, {"2,7", "1,2", "6", "5"}, 1, 1);
+    QVERIFY(ambisk.click("calculateButton").isEmpty());
+    const QStringList before = ambisk.panelResults();
+    const QString planBefore = ambisk.get("ceilingPlan")->accessibleDescription();
+
+    ambisk.type("angleSpin", angle);
+    if (angle.isEmpty()) // the field's text selected, then erased
+        QTest::keyClick(ambisk.get("angleSpin"), Qt::Key_Delete);
+    if (leftFirst)
+        ambisk.get("roomLengthEdit")->setFocus();
+    QCOMPARE(ambisk.text("angleSpin"), angle);
+    const auto boxes = ambisk.click("calculateButton");
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes[0].icon, QMessageBox::Critical);
+    QCOMPARE(boxes[0].lines(), inputErrorLines);
+    QCOMPARE(ambisk.panelResults(), before);
+    QCOMPARE(ambisk.get("ceilingPlan")->accessibleDescription(), planBefore);
+}
+
+void TestSurroundWindow::planFillsItsPlace_data()
+{
+    QTest::addColumn<QString>("length");
+    QTest::addColumn<QString>("width");
+
+    // Square grids at minimum overlap cover the whole floor, so the shaded floor is the room.
+    QTest::newRow("6 × 4 m") << "6"
+                             << "4";
+    QTest::newRow("2 × 8 m") << "2"
+                             << "8";
+    QTest::newRow("8 × 2 m") << "8"
+                             << "2";
+}
+
+// The plan in the panel draws the room as large as its place holds it, its longer side across.
+void TestSurroundWindow::planFillsItsPlace()
+{
+    QFETCH(QString, length);
+    QFETCH(QString, width);
+    Ambisk ambisk;
+    ambisk.setCeiling(5, {"2,7", "1,2", length, width}, 0, 1);
+    QVERIFY(ambisk.click("calculateButton").isEmpty());
+    auto* plan = ambisk.get<surround::CeilingPlan>("ceilingPlan");
+    const QImage image = plan->grab().toImage();
+    const QPalette palette = plan->palette();
+    const QRgb covered = surround::CeilingPlan::coveredColour(palette.color(QPalette::Base),
+                                                              palette.color(QPalette::Highlight),
+                                                              palette.color(QPalette::Text))
+                             .rgb();
+    QRect floor;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) == covered)
+                floor |= QRect(x, y, 1, 1);
+    const double lengthMetres = QString(length).replace(u',', u'.').toDouble();
+    const double widthMetres = QString(width).replace(u',', u'.').toDouble();
+    const double longer = std::max(lengthMetres, widthMetres);
+    const double shorter = std::min(lengthMetres, widthMetres);
+    QVERIFY2(qAbs(double(floor.width()) / floor.height() / (longer / shorter) - 1) < 0.05,
+             qPrintable(QStringLiteral("%1 × %2").arg(floor.width()).arg(floor.height())));
+    // Filling its place one way, beside the room's length and width written out.
+    QVERIFY2(floor.width() > plan->width() * 0.7 || floor.height() > plan->height() * 0.7,
+             qPrintable(QStringLiteral("%1 × %2 in %3 × %4")
+                            .arg(floor.width())
+                            .arg(floor.height())
+                            .arg(plan->width())
+                            .arg(plan->height())));
+    QVERIFY(plan->accessibleDescription().contains(
+        QStringLiteral("Помещение %1,00 × %2,00 м").arg(length, width)));
+}
+
 // A closed panel is not worked out: its fields, out of sight, can bring no box.
 void TestSurroundWindow::closedPanelIsLeftAlone()
 {
@@ -494,16 +678,17 @@ void TestSurroundWindow::openingThePanelWorksItOut_data()
     QTest::addColumn<bool>("planned");
 
     // 90°, square, minimum, as in ceilingLayout's first row.
-    const QStringList laidOut{"3,00 м", "2,12 м", "2 × 3", "6", "0,88 × 0,94 м"};
+    const QStringList laidOut{"3,00 м", "2,00 × 2,00 м", "2 × 3", "6", "1,00 × 1,00 м",
+                              "—",      "100,0 %"};
     QTest::newRow("before any calculation")
         << false << QStringList{"2,7", "1,2", "6", "4"} << laidOut << true;
     QTest::newRow("after a calculation")
         << true << QStringList{"2,7", "1,2", "6", "4"} << laidOut << true;
     // Nothing was asked: no box, and no results.
     QTest::newRow("a ceiling below the ears")
-        << true << QStringList{"1", "2", "6", "4"} << QStringList(5, "???") << false;
+        << true << QStringList{"1", "2", "6", "4"} << QStringList(7, "???") << false;
     QTest::newRow("a length that is no number")
-        << false << QStringList{"2,7", "1,2", "шесть", "4"} << QStringList(5, "???") << false;
+        << false << QStringList{"2,7", "1,2", "шесть", "4"} << QStringList(7, "???") << false;
 }
 
 // The panel's results come from the inputs as they are when it opens.
