@@ -95,8 +95,7 @@ LauncherWindow::LauncherWindow(const QString& programDirectory, std::chrono::mil
     for (std::size_t i = 0; i < launchEntries.size(); ++i) {
         const LaunchEntry& entry = launchEntries[i];
         // A calculator looks the same here as in its own window and menu entry.
-        const PictureFolder calculatorPictures(QStringLiteral(":/pictures/") +
-                                               QString::fromUtf16(entry.program.role));
+        const PictureFolder calculatorPictures(entry.program);
         calculatorPictures.show(tiles[i], QStringLiteral("icon.png"));
         markDecorative(tiles[i]);
         QAction* item = trayMenu_->addAction(tr(entry.menuText));
