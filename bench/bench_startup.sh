@@ -21,7 +21,7 @@ trap 'rm -rf "$folder"' EXIT
 cp -r build/bin/. "$folder"
 cp launcher/global.ini "$folder"
 programs=()
-for role in launcher sound_pressure surround dispersion filter_q; do
+for role in "${veltrane_programs[@]}"; do
     programs+=("$folder/${veltrane_executable[$role]}")
 done
 bash tests/support/desktop_session.sh --window-manager \

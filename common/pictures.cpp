@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QEvent>
 #include <QFileInfo>
 #include <QLabel>
 
@@ -23,6 +24,29 @@ QString nameOf(const QString& picture)
 {
     return picture.mid(picture.lastIndexOf(u'/') + 1);
 }
+
+// Shows a hidden label's picture as the label is first shown, in the rendering then asked for: a
+// picture under a view nobody opens costs the window's start nothing.
+class ShowPictureWhenShown final : public QObject {
+public:
+    explicit ShowPictureWhenShown(QLabel* label)
+        : QObject(label)
+    {
+        label->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show) {
+            auto* label = static_cast<QLabel*>(watched);
+            const QString picture = label->property(pictureProperty).toString();
+            deleteLater();
+            label->removeEventFilter(this);
+            PictureFolder(folderOf(picture)).show(label, nameOf(picture));
+        }
+        return false;
+    }
+};
 
 } // namespace
 
@@ -76,7 +100,11 @@ QIcon PictureFolder::icon(const QString& name, ColourScheme scheme) const
 void PictureFolder::show(QLabel* label, const QString& name) const
 {
     label->setProperty(pictureProperty, QString(prefix_ + name));
-    label->setPixmap(pixmap(name, label->devicePixelRatioF(), desktopScheme()));
+    if (label->isWindow() || label->isVisibleTo(label->window())) {
+        label->setPixmap(pixmap(name, label->devicePixelRatioF(), desktopScheme()));
+    } else if (!label->findChild<ShowPictureWhenShown*>(QString(), Qt::FindDirectChildrenOnly)) {
+        new ShowPictureWhenShown(label);
+    }
 }
 
 void PictureFolder::show(QAbstractButton* button, const QString& name) const

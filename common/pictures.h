@@ -40,7 +40,7 @@ public:
 
     // Shows the picture in the label, or as the button's or the menu item's icon, in the
     // desktop's scheme, and again in the other scheme's rendering when showPicturesAgain() is
-    // called after a change.
+    // called after a change. A label hidden in its window gets its picture as it is shown.
     void show(QLabel* label, const QString& name) const;
     void show(QAbstractButton* button, const QString& name) const;
     void show(QAction* item, const QString& name) const;

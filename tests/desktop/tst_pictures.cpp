@@ -19,6 +19,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QSystemTrayIcon>
 #include <QTemporaryDir>
 #include <QTest>
@@ -166,6 +167,18 @@ void TestPictures::drawnFromTheirRendering()
     const QWidget* window = windows_.at(program).get();
     QCOMPARE(window->devicePixelRatioF(), ratio_);
     const QSize size = rendering(picture, 1).size(); // on the screen, at either ratio
+    // A picture of a view out of sight is drawn as the view shows: ambisk's ceiling view.
+    const auto* shownIn = window->findChild<QWidget*>(control); // none for icons and menu items
+    const bool outOfSight = shownIn && !shownIn->isVisible();
+    const auto switchView = [&] {
+        QTest::mouseClick(window->findChild<QAbstractButton*>("switchViewButton"), Qt::LeftButton);
+    };
+    if (outOfSight)
+        switchView();
+    const auto switchBack = qScopeGuard([&] {
+        if (outOfSight)
+            switchView();
+    });
 
     const QPixmap shown = shownPicture(window, control, size);
     QCOMPARE(shown.devicePixelRatio(), ratio_);

@@ -153,7 +153,11 @@ void TestSurroundWindow::startState()
     QCOMPARE(track->value(), 5);
 
     QCOMPARE(ambisk.get<QLabel>("wallPicture")->pixmap().size(), QSize(260, 385));
+    // The ceiling view's picture is drawn as the view first shows, not at the window's start.
+    QVERIFY(ambisk.get<QLabel>("ceilingPicture")->pixmap().isNull());
+    QVERIFY(ambisk.click("switchViewButton").isEmpty());
     QCOMPARE(ambisk.get<QLabel>("ceilingPicture")->pixmap().size(), QSize(260, 385));
+    QVERIFY(ambisk.click("switchViewButton").isEmpty());
     for (const char* button : {"switchViewButton", "calculateButton"}) {
         const auto* tool = ambisk.get<QToolButton>(button);
         QCOMPARE(tool->iconSize(), QSize(24, 24));
