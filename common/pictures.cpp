@@ -42,7 +42,9 @@ public:
             const QString picture = label->property(pictureProperty).toString();
             deleteLater();
             label->removeEventFilter(this);
-            PictureFolder(folderOf(picture)).show(label, nameOf(picture));
+            label->setPixmap(
+                PictureFolder(folderOf(picture))
+                    .pixmap(nameOf(picture), label->devicePixelRatioF(), desktopScheme()));
         }
         return false;
     }
