@@ -8,6 +8,9 @@
 #include <QFileInfo>
 #include <QLabel>
 
+#include <future>
+#include <utility>
+
 namespace veltrane {
 
 namespace {
@@ -25,12 +28,20 @@ QString nameOf(const QString& picture)
     return picture.mid(picture.lastIndexOf(u'/') + 1);
 }
 
-// Shows a hidden label's picture as the label is first shown, in the rendering then asked for: a
-// picture under a view nobody opens costs the window's start nothing.
+bool isJpeg(const QString& name)
+{
+    return name.endsWith(QLatin1String(".jpg"));
+}
+
+// Shows a label's picture as the label is first shown: a JPEG picture, decoded on a thread of its
+// own meanwhile, while the window is being made; any other, or one under a view out of sight,
+// read then, so that it costs the window's start nothing.
 class ShowPictureWhenShown final : public QObject {
 public:
-    explicit ShowPictureWhenShown(QLabel* label)
+    ShowPictureWhenShown(QLabel* label, QString decodedFile, std::future<QImage> decoding)
         : QObject(label)
+        , decodedFile_(std::move(decodedFile))
+        , decoding_(std::move(decoding))
     {
         label->installEventFilter(this);
     }
@@ -40,14 +51,28 @@ public:
         if (event->type() == QEvent::Show) {
             auto* label = static_cast<QLabel*>(watched);
             const QString picture = label->property(pictureProperty).toString();
+            const PictureFolder folder(folderOf(picture));
+            const qreal ratio = label->devicePixelRatioF();
+            const ColourScheme scheme = desktopScheme();
             deleteLater();
             label->removeEventFilter(this);
-            label->setPixmap(
-                PictureFolder(folderOf(picture))
-                    .pixmap(nameOf(picture), label->devicePixelRatioF(), desktopScheme()));
+            // The rendering decoded ahead, unless the label has since been given another picture
+            // or stands on a screen or in a scheme that asks for another rendering.
+            const auto [file, drawnFor] = folder.rendering(nameOf(picture), ratio, scheme);
+            if (decoding_.valid() && file == decodedFile_) {
+                QPixmap shown = QPixmap::fromImage(decoding_.get());
+                shown.setDevicePixelRatio(drawnFor);
+                label->setPixmap(shown);
+            } else {
+                label->setPixmap(folder.pixmap(nameOf(picture), ratio, scheme));
+            }
         }
         return false;
     }
+
+private:
+    QString decodedFile_;
+    std::future<QImage> decoding_;
 };
 
 } // namespace
@@ -81,16 +106,23 @@ QString PictureFolder::file(const QString& name, ColourScheme scheme) const
     return prefix_ + name;
 }
 
+std::pair<QString, qreal> PictureFolder::rendering(const QString& name, qreal devicePixelRatio,
+                                                   ColourScheme scheme) const
+{
+    const QString path = file(name, scheme);
+    const QString chosen = pictureFileFor(path, devicePixelRatio);
+    return {chosen, chosen == path ? 1 : 2};
+}
+
 QPixmap PictureFolder::pixmap(const QString& name, qreal devicePixelRatio,
                               ColourScheme scheme) const
 {
-    const QString path = file(name, scheme);
-    const QString rendering = pictureFileFor(path, devicePixelRatio);
+    const auto [path, drawnFor] = rendering(name, devicePixelRatio, scheme);
     // The JPEG pictures go through our own decoder; Qt reads the PNG ones and their ratio.
-    if (!name.endsWith(QLatin1String(".jpg")))
-        return {rendering};
-    QPixmap picture = QPixmap::fromImage(loadJpeg(rendering));
-    picture.setDevicePixelRatio(rendering == path ? 1 : 2);
+    if (!isJpeg(name))
+        return {path};
+    QPixmap picture = QPixmap::fromImage(loadJpeg(path));
+    picture.setDevicePixelRatio(drawnFor);
     return picture;
 }
 
@@ -102,10 +134,19 @@ QIcon PictureFolder::icon(const QString& name, ColourScheme scheme) const
 void PictureFolder::show(QLabel* label, const QString& name) const
 {
     label->setProperty(pictureProperty, QString(prefix_ + name));
-    if (label->isWindow() || label->isVisibleTo(label->window())) {
+    if (label->isVisible()) {
         label->setPixmap(pixmap(name, label->devicePixelRatioF(), desktopScheme()));
-    } else if (!label->findChild<ShowPictureWhenShown*>(QString(), Qt::FindDirectChildrenOnly)) {
-        new ShowPictureWhenShown(label);
+        return;
+    }
+    if (label->findChild<ShowPictureWhenShown*>(QString(), Qt::FindDirectChildrenOnly))
+        return; // it shows the picture given last
+    const bool inSight = label->isWindow() || label->isVisibleTo(label->window());
+    if (inSight && isJpeg(name)) {
+        QString path = rendering(name, label->devicePixelRatioF(), desktopScheme()).first;
+        auto decoding = std::async(std::launch::async, [path] { return loadJpeg(path); });
+        new ShowPictureWhenShown(label, std::move(path), std::move(decoding));
+    } else {
+        new ShowPictureWhenShown(label, QString(), {});
     }
 }
 

@@ -8,6 +8,8 @@
 #include <QPixmap>
 #include <QString>
 
+#include <utility>
+
 class QAbstractButton;
 class QAction;
 class QLabel;
@@ -40,10 +42,16 @@ public:
 
     // Shows the picture in the label, or as the button's or the menu item's icon, in the
     // desktop's scheme, and again in the other scheme's rendering when showPicturesAgain() is
-    // called after a change. A label hidden in its window gets its picture as it is shown.
+    // called after a change. A label not shown yet gets its picture as it is shown: a JPEG one
+    // decoded meanwhile on a thread of its own, unless it lies under a view out of sight.
     void show(QLabel* label, const QString& name) const;
     void show(QAbstractButton* button, const QString& name) const;
     void show(QAction* item, const QString& name) const;
+
+    // The file of the picture's rendering for `devicePixelRatio` in `scheme`, and the ratio it was
+    // drawn for.
+    std::pair<QString, qreal> rendering(const QString& name, qreal devicePixelRatio,
+                                        ColourScheme scheme) const;
 
 private:
     QString file(const QString& name, ColourScheme scheme) const;
