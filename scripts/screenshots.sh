@@ -99,8 +99,8 @@ more_example() {
     sound_pressure) keys Tab space Tab ctrl+a && type_text 2 && keys Tab Tab Down Tab Down Down Down &&
         keys shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab space ;;
     filter_q) keys Tab Tab Tab Tab Tab Tab Tab space Tab && type_text "1${2}414" && keys Return ;;
-    surround) keys Tab space Tab Tab Tab Tab Tab Down &&
-        keys shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab space ;;
+    surround) keys Tab space Tab Tab Tab Tab Tab Tab Down &&
+        keys shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab space ;;
     *) return 1 ;;
     esac
 }
