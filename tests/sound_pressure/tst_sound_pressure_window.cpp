@@ -134,6 +134,8 @@ private Q_SLOTS:
     void panelCaptionsLeaveNoEmptyLine_data();
     void panelCaptionsLeaveNoEmptyLine();
     void panelFollowsTheRegionalSettings();
+    void eachSensitivityReference_data();
+    void eachSensitivityReference();
     void layoutHoldsWithThePanelOpen_data();
     void layoutHoldsWithThePanelOpen();
 };
@@ -1060,6 +1062,34 @@ void TestSoundPressureWindow::panelFollowsTheRegionalSettings()
     QCOMPARE(ludvar.text("headroomResultLabel"), "\u221217.0 дБ");
     QCOMPARE(ludvar.text("powerResultLabel"), "5,059.6 Вт");
     QCOMPARE(ludvar.text("reachResultLabel"), "0.56 м");
+}
+
+void TestSoundPressureWindow::eachSensitivityReference_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QStringList>("results"); // level, power needed
+    // 2,83 V is taken as the customary √8 V, 1 W into 8 ohms: into R ohms it is 8 / R W, so 91 dB
+    // there is 91 − 10·log10(8 / R) dB at 1 W; L = that + 20 − 20·log10(3.5) and
+    // P = 10^((105 − that + 20·log10(3.5)) / 10), worked in Python.
+    QTest::newRow("1 W") << "1 Вт" << QStringList{"100,1 дБ", "307,7 Вт"};
+    QTest::newRow("8 ohms") << "2,83 В, 8 Ом" << QStringList{"100,1 дБ", "307,7 Вт"};
+    QTest::newRow("6 ohms") << "2,83 В, 6 Ом" << QStringList{"98,9 дБ", "410,3 Вт"};
+    QTest::newRow("4 ohms") << "2,83 В, 4 Ом" << QStringList{"97,1 дБ", "615,4 Вт"};
+}
+
+// Each item of the drop-down, chosen by what it says, stands for that reference.
+void TestSoundPressureWindow::eachSensitivityReference()
+{
+    QFETCH(QString, item);
+    QFETCH(QStringList, results);
+    Ludvar ludvar;
+    QVERIFY(ludvar.click("moreToggle").isEmpty());
+    auto* references = ludvar.get<QComboBox>("referenceCombo");
+    references->setCurrentIndex(references->findText(item));
+    QVERIFY(references->currentIndex() >= 0);
+    QVERIFY(ludvar.calculate().isEmpty());
+    QCOMPARE((QStringList{ludvar.text("levelResultLabel"), ludvar.text("powerResultLabel")}),
+             results);
 }
 
 void TestSoundPressureWindow::layoutHoldsWithThePanelOpen_data()
