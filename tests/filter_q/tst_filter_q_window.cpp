@@ -758,10 +758,13 @@ void TestFilterQWindow::converterBothWays()
                  name);
     }
 
-    // What the converter wrote reads back: Enter in the other field gives the edges again.
+    // What the converter wrote reads back: Enter in the other field, the keypad's this time, gives
+    // the edges again.
     const char* back = field == "qEdit" ? "octavesEdit" : "qEdit";
-    QVERIFY(nodra.press(back, Qt::Key_Return).isEmpty());
+    nodra.get<QLabel>("lowerEdgeResultLabel")->clear(); // shown again by this Enter
+    QVERIFY(nodra.press(back, Qt::Key_Enter, Qt::KeypadModifier).isEmpty());
     QCOMPARE(nodra.text(back), other);
+    QVERIFY(!nodra.text("lowerEdgeResultLabel").isEmpty());
 }
 
 void TestFilterQWindow::convertButton_data()
