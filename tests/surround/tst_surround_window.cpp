@@ -705,6 +705,9 @@ void TestSurroundWindow::openingThePanelWorksItOut()
     Ambisk ambisk;
     // The panel's fields are made as it first opens: typed in, then closed, it opens again.
     QVERIFY(ambisk.click("moreToggle").isEmpty());
+    // It starts on a square grid with the least overlap that leaves no gap.
+    QCOMPARE(ambisk.get<QComboBox>("patternCombo")->currentText(), "квадратная");
+    QCOMPARE(ambisk.get<QComboBox>("overlapCombo")->currentText(), "минимальное");
     const char* names[] = {"ceilingHeightEdit", "earHeightEdit", "roomLengthEdit", "roomWidthEdit"};
     for (int i = 0; i < 4; ++i)
         ambisk.get<QLineEdit>(names[i])->setText(fields[i]);
