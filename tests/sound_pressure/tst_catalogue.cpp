@@ -158,6 +158,7 @@ void TestCatalogue::bytes_data()
                                   << QStringList{"Вега", "ёж"};
     QTest::newRow("UTF-8 with a byte-order mark")
         << QByteArray("\xEF\xBB\xBFVega;118\n") << QStringList{"Vega"};
+    QTest::newRow("a byte-order mark alone") << QByteArray("\xEF\xBB\xBF") << QStringList{};
     QTest::newRow("a NUL ends the text")
         << QByteArray("A;1\nB;2\0C;3\n", 12) << QStringList{"A", "B"};
     QTest::newRow("NUL first") << QByteArray("\0A;1", 4) << QStringList{};
