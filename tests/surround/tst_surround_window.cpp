@@ -100,6 +100,7 @@ private Q_SLOTS:
     void openingThePanelWorksItOut_data();
     void openingThePanelWorksItOut();
     void shiftedRowsInOneWordInEnglish();
+    void oneHexagonalRowHasNoneShifted();
 };
 
 void TestSurroundWindow::init()
@@ -717,6 +718,19 @@ void TestSurroundWindow::openingThePanelWorksItOut()
     QVERIFY(ambisk.click("moreToggle").isEmpty());
     QCOMPARE(ambisk.panelResults(), results);
     QCOMPARE(!ambisk.get("ceilingPlan")->accessibleDescription().isEmpty(), planned);
+}
+
+// A room one row wide has no row between others to shift: 90° under a ceiling 1,5 m above the
+// ears covers r = 1,5 m; hexagonal at the least overlap, s = r·√3 = 2,598 m, so ⌈6 / 2,598⌉ = 3
+// speakers, and rows 2,25 m apart, of which a 1-metre room takes one.
+void TestSurroundWindow::oneHexagonalRowHasNoneShifted()
+{
+    Ambisk ambisk;
+    ambisk.setCeiling(5, {"2,7", "1,2", "6", "1"}, 1, 1);
+    QVERIFY(ambisk.click("calculateButton").isEmpty());
+    QCOMPARE(ambisk.text("gridResultLabel"), "1 × 3");
+    QCOMPARE(ambisk.text("totalResultLabel"), "3");
+    QVERIFY(!ambisk.get("ceilingPlan")->accessibleDescription().contains("поочерёдно"));
 }
 
 // The rows of one fewer speaker are told of in the same words in the result and the plan.
