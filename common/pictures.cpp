@@ -6,9 +6,11 @@
 #include <QAction>
 #include <QEvent>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLabel>
 
 #include <future>
+#include <map>
 #include <utility>
 
 namespace veltrane {
@@ -38,7 +40,7 @@ bool isJpeg(const QString& name)
 // read then, so that it costs the window's start nothing.
 class ShowPictureWhenShown final : public QObject {
 public:
-    ShowPictureWhenShown(QLabel* label, QString decodedFile, std::future<QImage> decoding)
+    ShowPictureWhenShown(QLabel* label, QString decodedFile, std::shared_future<QImage> decoding)
         : QObject(label)
         , decodedFile_(std::move(decodedFile))
         , decoding_(std::move(decoding))
@@ -72,8 +74,20 @@ public:
 
 private:
     QString decodedFile_;
-    std::future<QImage> decoding_;
+    std::shared_future<QImage> decoding_;
 };
+
+// The JPEG renderings being decoded ahead of their labels, by file.
+std::map<QString, std::shared_future<QImage>>& decodedAhead()
+{
+    static std::map<QString, std::shared_future<QImage>> decodings;
+    return decodings;
+}
+
+std::shared_future<QImage> decodeOnItsOwnThread(const QString& path)
+{
+    return std::async(std::launch::async, [path] { return loadJpeg(path); }).share();
+}
 
 } // namespace
 
@@ -131,6 +145,14 @@ QIcon PictureFolder::icon(const QString& name, ColourScheme scheme) const
     return QIcon(file(name, scheme));
 }
 
+void PictureFolder::decodeAhead(const QString& name) const
+{
+    const QString path = rendering(name, qApp->devicePixelRatio(), desktopScheme()).first;
+    auto& ahead = decodedAhead();
+    if (ahead.find(path) == ahead.end())
+        ahead.emplace(path, decodeOnItsOwnThread(path));
+}
+
 void PictureFolder::show(QLabel* label, const QString& name) const
 {
     label->setProperty(pictureProperty, QString(prefix_ + name));
@@ -143,7 +165,15 @@ void PictureFolder::show(QLabel* label, const QString& name) const
     const bool inSight = label->isWindow() || label->isVisibleTo(label->window());
     if (inSight && isJpeg(name)) {
         QString path = rendering(name, label->devicePixelRatioF(), desktopScheme()).first;
-        auto decoding = std::async(std::launch::async, [path] { return loadJpeg(path); });
+        auto& ahead = decodedAhead();
+        const auto started = ahead.find(path);
+        std::shared_future<QImage> decoding;
+        if (started != ahead.end()) {
+            decoding = started->second;
+            ahead.erase(started);
+        } else {
+            decoding = decodeOnItsOwnThread(path);
+        }
         new ShowPictureWhenShown(label, std::move(path), std::move(decoding));
     } else {
         new ShowPictureWhenShown(label, QString(), {});

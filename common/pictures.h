@@ -45,6 +45,9 @@ public:
     // called after a change. A label not shown yet gets its picture as it is shown: a JPEG one
     // decoded meanwhile on a thread of its own, unless it lies under a view out of sight.
     void show(QLabel* label, const QString& name) const;
+    // Starts decoding the JPEG picture for the screens and scheme of the moment on a thread of its
+    // own, before the window that shows it is made; show() takes it from there.
+    void decodeAhead(const QString& name) const;
     void show(QAbstractButton* button, const QString& name) const;
     void show(QAction* item, const QString& name) const;
 

@@ -26,8 +26,10 @@ DispersionWindow::DispersionWindow(QWidget* parent)
     : QWidget(parent)
     , ui_(std::make_unique<Ui::DispersionWindow>())
 {
-    ui_->setupUi(this);
     const PictureFolder pictures(programs::dispersion);
+    // The picture is decoded beside the making of the window.
+    pictures.decodeAhead(QStringLiteral("room.jpg"));
+    ui_->setupUi(this);
     setUpWindow(this, {412, 322}, pictures);
     pictures.show(ui_->roomPicture, QStringLiteral("room.jpg"));
     makeResultLabel(ui_->angleResultLabel);

@@ -62,8 +62,10 @@ SoundPressureWindow::SoundPressureWindow(const QString& programDirectory, QWidge
     , ui_(std::make_unique<Ui::SoundPressureWindow>())
     , programDirectory_(programDirectory)
 {
-    ui_->setupUi(this);
     const PictureFolder pictures(programs::soundPressure);
+    // The picture is decoded beside the making of the window.
+    pictures.decodeAhead(QStringLiteral("room.jpg"));
+    ui_->setupUi(this);
     setUpWindow(this, {282, 414}, pictures);
     pictures.show(ui_->roomPicture, QStringLiteral("room.jpg"));
 

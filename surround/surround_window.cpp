@@ -49,8 +49,10 @@ SurroundWindow::SurroundWindow(QWidget* parent)
     : QWidget(parent)
     , ui_(std::make_unique<Ui::SurroundWindow>())
 {
-    ui_->setupUi(this);
     const PictureFolder pictures(programs::surround);
+    // The picture is decoded beside the making of the window.
+    pictures.decodeAhead(QStringLiteral("wall.jpg"));
+    ui_->setupUi(this);
     setUpWindow(this, {538, 419}, pictures);
     pictures.show(ui_->wallPicture, QStringLiteral("wall.jpg"));
     pictures.show(ui_->ceilingPicture, QStringLiteral("ceiling.jpg"));
