@@ -6,10 +6,13 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake --preset default >/dev/null
+committed=$(mktemp)
+trap 'rm -f "$committed"' EXIT
+cp translations/veltrane_en.ts "$committed"
 cmake --build build --target update_translations >/dev/null
-if ! git diff --quiet -- translations/veltrane_en.ts; then
-    git --no-pager diff -- translations/veltrane_en.ts | head -n 80
-    echo "translations: translations/veltrane_en.ts is behind the sources (its changes above)"
+if ! cmp -s "$committed" translations/veltrane_en.ts; then
+    diff -u "$committed" translations/veltrane_en.ts | head -n 80 || true
+    echo "translations: translations/veltrane_en.ts is behind the sources (lupdate's changes above)"
     exit 1
 fi
 if grep -q 'type="unfinished"' translations/veltrane_en.ts; then
