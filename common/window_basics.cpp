@@ -113,6 +113,20 @@ public:
 
 } // namespace
 
+void setWindowLook(QWidget* window)
+{
+    window->setPalette(windowPalette(desktopScheme()));
+    // "MS Sans Serif" where it exists; elsewhere a narrow Arial-metric face keeps every text
+    // inside its fixed-width label, where a wide one would clip it.
+    QFont font = window->font();
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
+                      QStringLiteral("Arial")});
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(13);
+    font.setBold(true);
+    window->setFont(font);
+}
+
 void setUpWindow(QWidget* window, QSize clientSize, const PictureFolder& pictures)
 {
     installAccessibility();
@@ -129,15 +143,7 @@ void setUpWindow(QWidget* window, QSize clientSize, const PictureFolder& picture
     window->installEventFilter(new FollowDesktopScheme(window));
     window->setAutoFillBackground(true);
 
-    // "MS Sans Serif" where it exists; elsewhere a narrow Arial-metric face keeps every text
-    // inside its fixed-width label, where a wide one would clip it.
-    QFont font = window->font();
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
-                      QStringLiteral("Arial")});
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(13);
-    font.setBold(true);
-    window->setFont(font);
+    setWindowLook(window);
 
     // Group box captions sit on an etched frame line, as on the classic dialogs these windows
     // were laid out for: controls placed just below a caption then stay clear of the frame. The

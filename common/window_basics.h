@@ -12,6 +12,11 @@ namespace veltrane {
 
 class PictureFolder;
 
+// The window's palette for the desktop's scheme and its font. setUpWindow() sets them too; set
+// before the window's form is made, its controls are made with them instead of each being told
+// of a change afterwards, which costs a window of many controls a noticeable part of its start.
+void setWindowLook(QWidget* window);
+
 // The look every main window shares: the palette of the desktop's colour scheme, light or dark,
 // followed when the desktop changes it, the style that marks out each control and the focus in
 // it (control_style.h), a fixed client size, a frame without minimise or

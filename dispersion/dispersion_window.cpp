@@ -29,6 +29,7 @@ DispersionWindow::DispersionWindow(QWidget* parent)
     const PictureFolder pictures(programs::dispersion);
     // The picture is decoded beside the making of the window.
     pictures.decodeAhead(QStringLiteral("room.jpg"));
+    setWindowLook(this);
     ui_->setupUi(this);
     setUpWindow(this, {412, 322}, pictures);
     pictures.show(ui_->roomPicture, QStringLiteral("room.jpg"));

@@ -141,6 +141,7 @@ FilterQWindow::FilterQWindow(const QString& programDirectory, QWidget* parent)
     , ui_(std::make_unique<Ui::FilterQWindow>())
     , settingsFile_(programDirectory, QString::fromUtf16(settingsFileName))
 {
+    setWindowLook(this);
     ui_->setupUi(this);
     const PictureFolder pictures(programs::filterQ);
     setUpWindow(this, {320, 300}, pictures);

@@ -76,6 +76,7 @@ LauncherWindow::LauncherWindow(const QString& programDirectory, std::chrono::mil
     , settingsFile_(programDirectory, QString::fromUtf16(settingsFileName))
     , trayWait_(trayWait)
 {
+    setWindowLook(this);
     ui_->setupUi(this);
     const PictureFolder pictures(programs::launcher);
     setUpWindow(this, {281, 369}, pictures);

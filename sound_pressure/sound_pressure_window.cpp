@@ -65,6 +65,7 @@ SoundPressureWindow::SoundPressureWindow(const QString& programDirectory, QWidge
     const PictureFolder pictures(programs::soundPressure);
     // The picture is decoded beside the making of the window.
     pictures.decodeAhead(QStringLiteral("room.jpg"));
+    setWindowLook(this);
     ui_->setupUi(this);
     setUpWindow(this, {282, 414}, pictures);
     pictures.show(ui_->roomPicture, QStringLiteral("room.jpg"));

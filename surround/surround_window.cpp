@@ -52,6 +52,7 @@ SurroundWindow::SurroundWindow(QWidget* parent)
     const PictureFolder pictures(programs::surround);
     // The picture is decoded beside the making of the window.
     pictures.decodeAhead(QStringLiteral("wall.jpg"));
+    setWindowLook(this);
     ui_->setupUi(this);
     setUpWindow(this, {538, 419}, pictures);
     pictures.show(ui_->wallPicture, QStringLiteral("wall.jpg"));
