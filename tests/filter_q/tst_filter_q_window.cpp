@@ -115,6 +115,8 @@ private Q_SLOTS:
     void convertButton_data();
     void convertButton();
     void edgesFollowTheCentreField();
+    void edgesFromOctavesFollowTheCentreField();
+    void edgesBeyondAnyNumberAsTheCentreGrows();
     void converterErrorBox_data();
     void converterErrorBox();
     void hotKeysDoNothingInThePanel_data();
@@ -824,6 +826,38 @@ void TestFilterQWindow::edgesFollowTheCentreField()
     QCOMPARE(nodra.text("lowerEdgeResultLabel"), "41,4 Гц");
     QCOMPARE(nodra.text("upperEdgeResultLabel"), "241,4 Гц");
     nodra.type("centreEdit", QStringLiteral("сто"));
+    QCOMPARE(nodra.text("lowerEdgeResultLabel"), "???");
+    QCOMPARE(nodra.text("upperEdgeResultLabel"), "???");
+}
+
+// A Q worked out from octaves is the one the edges follow: 2 octaves are Q = 2 / 3, and the
+// edges f·(√(1 + 1 / (4·Q²)) ∓ 1 / (2·Q)) = f·(1,25 ∓ 0,75).
+void TestFilterQWindow::edgesFromOctavesFollowTheCentreField()
+{
+    Nodra nodra;
+    QVERIFY(nodra.click("moreToggle").isEmpty());
+    nodra.type("centreEdit", QStringLiteral("1000"));
+    nodra.type("octavesEdit", QStringLiteral("2"));
+    QVERIFY(nodra.press("octavesEdit", Qt::Key_Return).isEmpty());
+    QCOMPARE(nodra.text("lowerEdgeResultLabel"), "500,0 Гц");
+    QCOMPARE(nodra.text("upperEdgeResultLabel"), "2\u00A0000,0 Гц");
+    nodra.type("centreEdit", QStringLiteral("100"));
+    QCOMPARE(nodra.text("lowerEdgeResultLabel"), "50,0 Гц");
+    QCOMPARE(nodra.text("upperEdgeResultLabel"), "200,0 Гц");
+}
+
+// A Q so small that the upper edge, about f / Q, fits at a centre of 1 Hz but lies beyond any
+// number at 1000 Hz: the edges become unknown as the centre is typed, and nothing else happens.
+void TestFilterQWindow::edgesBeyondAnyNumberAsTheCentreGrows()
+{
+    Nodra nodra;
+    QVERIFY(nodra.click("moreToggle").isEmpty());
+    nodra.type("centreEdit", QStringLiteral("1"));
+    nodra.type("qEdit", QStringLiteral("4E-4932"));
+    QVERIFY(nodra.press("qEdit", Qt::Key_Return).isEmpty());
+    QVERIFY(nodra.text("upperEdgeResultLabel").contains("10^4931"));
+    const auto boxes = boxesOf([&] { nodra.type("centreEdit", QStringLiteral("1000")); });
+    QVERIFY(boxes.isEmpty());
     QCOMPARE(nodra.text("lowerEdgeResultLabel"), "???");
     QCOMPARE(nodra.text("upperEdgeResultLabel"), "???");
 }
