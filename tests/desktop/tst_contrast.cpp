@@ -66,6 +66,23 @@ std::unique_ptr<QWidget> createWindow(const QString& program, const QString& fol
     return std::make_unique<launcher::LauncherWindow>(folder, 600s); // no tray offscreen
 }
 
+// The window shown on a desktop that is "light", "dark", or "turned dark while open", once its
+// palette follows the desktop's scheme (the desktop's change reaches it as a posted event).
+std::unique_ptr<QWidget> openOnDesktop(const QString& program, const QString& desktop,
+                                       const QString& folder)
+{
+    if (desktop == "dark")
+        QApplication::setPalette(darkDesktopPalette());
+    std::unique_ptr<QWidget> window = createWindow(program, folder);
+    showActive(window.get());
+    if (desktop == "turned dark while open")
+        QApplication::setPalette(darkDesktopPalette());
+    const ColourScheme scheme = desktop == "light" ? ColourScheme::Light : ColourScheme::Dark;
+    if (!QTest::qWaitFor([&] { return schemeOf(window->palette()) == scheme; }))
+        return nullptr;
+    return window;
+}
+
 } // namespace
 
 class TestContrast final : public QObject {
@@ -114,16 +131,9 @@ void TestContrast::everyTextReadable()
 {
     QFETCH(QString, program);
     QFETCH(QString, desktop);
-    if (desktop == "dark")
-        QApplication::setPalette(darkDesktopPalette());
     QTemporaryDir folder;
-    const std::unique_ptr<QWidget> window = createWindow(program, folder.path());
-    showActive(window.get());
-    if (desktop == "turned dark while open")
-        QApplication::setPalette(darkDesktopPalette());
-    // The desktop's change reaches the window as a posted event.
-    const ColourScheme scheme = desktop == "light" ? ColourScheme::Light : ColourScheme::Dark;
-    QTRY_COMPARE(schemeOf(window->palette()), scheme);
+    const std::unique_ptr<QWidget> window = openOnDesktop(program, desktop, folder.path());
+    QVERIFY2(window, "the window never took the desktop's scheme");
 
     QList<TextContrast> texts = measureTexts(window.get());
     if (program == "ambisk") { // the other view of the room, with texts of its own
@@ -161,15 +171,9 @@ void TestContrast::controlsStandOut()
 {
     QFETCH(QString, program);
     QFETCH(QString, desktop);
-    if (desktop == "dark")
-        QApplication::setPalette(darkDesktopPalette());
     QTemporaryDir folder;
-    const std::unique_ptr<QWidget> window = createWindow(program, folder.path());
-    showActive(window.get());
-    if (desktop == "turned dark while open")
-        QApplication::setPalette(darkDesktopPalette());
-    const ColourScheme scheme = desktop == "light" ? ColourScheme::Light : ColourScheme::Dark;
-    QTRY_COMPARE(schemeOf(window->palette()), scheme);
+    const std::unique_ptr<QWidget> window = openOnDesktop(program, desktop, folder.path());
+    QVERIFY2(window, "the window never took the desktop's scheme");
     // Measured without a focused control, whose focus frame would be taken for its outline.
     if (QWidget* focused = QApplication::focusWidget())
         focused->clearFocus();
@@ -222,13 +226,9 @@ void TestContrast::focusShows()
 {
     QFETCH(QString, program);
     QFETCH(QString, desktop);
-    if (desktop == "dark")
-        QApplication::setPalette(darkDesktopPalette());
     QTemporaryDir folder;
-    const std::unique_ptr<QWidget> window = createWindow(program, folder.path());
-    showActive(window.get());
-    QTRY_COMPARE(schemeOf(window->palette()),
-                 desktop == "dark" ? ColourScheme::Dark : ColourScheme::Light);
+    const std::unique_ptr<QWidget> window = openOnDesktop(program, desktop, folder.path());
+    QVERIFY2(window, "the window never took the desktop's scheme");
 
     // A Tab pressed first, as a user moving the focus does: the style may show the focus only once
     // the keyboard has moved it.
