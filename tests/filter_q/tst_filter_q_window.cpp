@@ -114,8 +114,8 @@ private Q_SLOTS:
     void converterBothWays();
     void convertButton_data();
     void convertButton();
+    void edgesFollowTheCentreField_data();
     void edgesFollowTheCentreField();
-    void edgesFromOctavesFollowTheCentreField();
     void edgesBeyondAnyNumberAsTheCentreGrows();
     void converterErrorBox_data();
     void converterErrorBox();
@@ -811,39 +811,44 @@ void TestFilterQWindow::convertButton()
     QCOMPARE((QStringList{nodra.text("qEdit"), nodra.text("octavesEdit")}), shown);
 }
 
-void TestFilterQWindow::edgesFollowTheCentreField()
+void TestFilterQWindow::edgesFollowTheCentreField_data()
 {
-    Nodra nodra;
-    QVERIFY(nodra.click("moreToggle").isEmpty());
-    nodra.type("centreEdit", QStringLiteral("1000"));
-    QCOMPARE(nodra.text("lowerEdgeResultLabel"), "???"); // no Q yet
-    nodra.type("qEdit", QStringLiteral("0,5"));
-    QVERIFY(nodra.press("qEdit", Qt::Key_Return).isEmpty());
-    // 1000·(√2 ∓ 1)
-    QCOMPARE(nodra.text("lowerEdgeResultLabel"), "414,2 Гц");
-    QCOMPARE(nodra.text("upperEdgeResultLabel"), "2\u00A0414,2 Гц");
-    nodra.type("centreEdit", QStringLiteral("100"));
-    QCOMPARE(nodra.text("lowerEdgeResultLabel"), "41,4 Гц");
-    QCOMPARE(nodra.text("upperEdgeResultLabel"), "241,4 Гц");
-    nodra.type("centreEdit", QStringLiteral("сто"));
-    QCOMPARE(nodra.text("lowerEdgeResultLabel"), "???");
-    QCOMPARE(nodra.text("upperEdgeResultLabel"), "???");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("at1000"); // the edges about 1000 Hz, then about 100 Hz
+    QTest::addColumn<QStringList>("at100");
+    const QString nbsp = QStringLiteral("\u00A0");
+    // Q 0,5: f·(√2 ∓ 1).
+    QTest::newRow("a Q") << "qEdit"
+                         << "0,5" << QStringList{"414,2 Гц", "2" + nbsp + "414,2 Гц"}
+                         << QStringList{"41,4 Гц", "241,4 Гц"};
+    // A Q worked out from octaves is the one the edges follow: 2 octaves are Q = 2 / 3, and the
+    // edges f·(√(1 + 1 / (4·Q²)) ∓ 1 / (2·Q)) = f·(1,25 ∓ 0,75).
+    QTest::newRow("octaves") << "octavesEdit"
+                             << "2" << QStringList{"500,0 Гц", "2" + nbsp + "000,0 Гц"}
+                             << QStringList{"50,0 Гц", "200,0 Гц"};
 }
 
-// A Q worked out from octaves is the one the edges follow: 2 octaves are Q = 2 / 3, and the
-// edges f·(√(1 + 1 / (4·Q²)) ∓ 1 / (2·Q)) = f·(1,25 ∓ 0,75).
-void TestFilterQWindow::edgesFromOctavesFollowTheCentreField()
+void TestFilterQWindow::edgesFollowTheCentreField()
 {
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QStringList, at1000);
+    QFETCH(QStringList, at100);
     Nodra nodra;
+    const auto edges = [&] {
+        return QStringList{nodra.text("lowerEdgeResultLabel"), nodra.text("upperEdgeResultLabel")};
+    };
     QVERIFY(nodra.click("moreToggle").isEmpty());
     nodra.type("centreEdit", QStringLiteral("1000"));
-    nodra.type("octavesEdit", QStringLiteral("2"));
-    QVERIFY(nodra.press("octavesEdit", Qt::Key_Return).isEmpty());
-    QCOMPARE(nodra.text("lowerEdgeResultLabel"), "500,0 Гц");
-    QCOMPARE(nodra.text("upperEdgeResultLabel"), "2\u00A0000,0 Гц");
+    QCOMPARE(edges(), QStringList(2, "???")); // no Q yet
+    nodra.type(qPrintable(field), typed);
+    QVERIFY(nodra.press(qPrintable(field), Qt::Key_Return).isEmpty());
+    QCOMPARE(edges(), at1000);
     nodra.type("centreEdit", QStringLiteral("100"));
-    QCOMPARE(nodra.text("lowerEdgeResultLabel"), "50,0 Гц");
-    QCOMPARE(nodra.text("upperEdgeResultLabel"), "200,0 Гц");
+    QCOMPARE(edges(), at100);
+    nodra.type("centreEdit", QStringLiteral("сто"));
+    QCOMPARE(edges(), QStringList(2, "???"));
 }
 
 // A Q so small that the upper edge, about f / Q, fits at a centre of 1 Hz but lies beyond any
