@@ -53,20 +53,27 @@ if $tray; then
 fi
 
 if $taskbar; then
-    trayer --edge bottom --align left --widthtype percent --width 100 --height 48 \
-        --SetDockType true --SetPartialStrut true --transparent false >/dev/null 2>&1 &
-    pids+=($!)
     # Qt reads the free area as it starts: wait until the window manager has taken the strip
-    # from it (_NET_WORKAREA's height below the screen's).
+    # from it (_NET_WORKAREA's height below the screen's). A trayer that a loaded machine leaves
+    # without its strip is started again.
     height=${VELTRANE_SCREEN:-1024x768}
     height=${height#*x}
     reserved=false
-    for _ in $(seq 600); do
-        workarea=$(xprop -root _NET_WORKAREA 2>/dev/null | sed -n 's/.*= *//p' | tr -d ' ')
-        IFS=, read -r _ _ _ free _ <<<"$workarea"
-        [ -n "${free:-}" ] && [ "$free" -lt "$height" ] && reserved=true && break
-        sleep 0.05
+    for _ in 1 2 3; do
+        trayer --edge bottom --align left --widthtype percent --width 100 --height 48 \
+            --SetDockType true --SetPartialStrut true --transparent false >/dev/null 2>&1 &
+        taskbar_pid=$!
+        for _ in $(seq 200); do
+            workarea=$(xprop -root _NET_WORKAREA 2>/dev/null | sed -n 's/.*= *//p' | tr -d ' ')
+            IFS=, read -r _ _ _ free _ <<<"$workarea"
+            [ -n "${free:-}" ] && [ "$free" -lt "$height" ] && reserved=true && break
+            sleep 0.05
+        done
+        $reserved && break
+        kill "$taskbar_pid" 2>/dev/null || true
+        wait "$taskbar_pid" 2>/dev/null || true
     done
+    pids+=("$taskbar_pid")
     $reserved || { echo "desktop_session.sh: the taskbar took no room: $workarea" >&2; exit 1; }
 fi
 
