@@ -4,7 +4,8 @@
 // The lines that mark out the controls (check box and radio button outlines, field borders, the
 // slider's groove and ticks, group box frames) at 3:1 against their ground along their whole
 // length (1.4.11), at every scale the runs of this test are given; the focus of every control
-// shown by a change at 3:1, hubrel's from the start.
+// shown by a change at 3:1, hubrel's from the start; a disabled control's text unlike an enabled
+// one's; the pictures following the scheme.
 
 #include "dispersion_window.h"
 #include "filter_q_window.h"
@@ -97,9 +98,12 @@ private Q_SLOTS:
     void controlsStandOut();
     void focusShows_data();
     void focusShows();
+    void disabledControlsLookDisabled_data();
+    void disabledControlsLookDisabled();
     void launcherStartsWithVisibleFocus_data();
     void launcherStartsWithVisibleFocus();
     void dialogsKeepTheDesktopLook();
+    void picturesFollowTheScheme_data();
     void picturesFollowTheScheme();
 
 private:
@@ -265,6 +269,50 @@ void TestContrast::focusShows()
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
 }
 
+void TestContrast::disabledControlsLookDisabled_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("desktop");
+    for (const char* desktop : {"light", "dark"}) {
+        QTest::addRow("drop-down, %s", desktop) << "ludvar"
+                                                << "catalogueCombo" << desktop;
+        QTest::addRow("button, %s", desktop) << "fanlo"
+                                             << "calculateButton" << desktop;
+    }
+}
+
+// A disabled control's text reads (above), but in an ink plainly unlike its enabled one: a user
+// sees which controls take no input now.
+void TestContrast::disabledControlsLookDisabled()
+{
+    QFETCH(QString, program);
+    QFETCH(QString, control);
+    QFETCH(QString, desktop);
+    QTemporaryDir folder;
+    const std::unique_ptr<QWidget> window = openOnDesktop(program, desktop, folder.path());
+    QVERIFY2(window, "the window never took the desktop's scheme");
+    auto* widget = window->findChild<QWidget*>(control);
+    QVERIFY(widget);
+    const auto ink = [&] {
+        for (const TextContrast& text : measureTexts(window.get())) {
+            if (text.control == control)
+                return text.ink;
+        }
+        return QColor();
+    };
+
+    widget->setEnabled(true);
+    const QColor enabled = ink();
+    widget->setEnabled(false);
+    const QColor disabled = ink();
+    QVERIFY(enabled.isValid() && disabled.isValid());
+    const double difference = contrastRatio(enabled, disabled);
+    qInfo("%s: %s enabled, %s disabled, %.2f:1 apart", qPrintable(control),
+          qPrintable(enabled.name()), qPrintable(disabled.name()), difference);
+    QVERIFY2(difference >= 1.5, "a disabled control looks like an enabled one");
+}
+
 void TestContrast::launcherStartsWithVisibleFocus_data()
 {
     QTest::addColumn<QString>("desktop");
@@ -314,18 +362,42 @@ void TestContrast::dialogsKeepTheDesktopLook()
                  darkDesktopPalette().color(QPalette::Window));
 }
 
-// The pictures change to the other scheme's rendering with the window, the tray menu's too (the
-// labels' are measured above: the texts laid on them read only over their own scheme's).
+void TestContrast::picturesFollowTheScheme_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("picture");
+    QTest::newRow("nodra's calculate button") << "nodra"
+                                              << "calculateButton"
+                                              << "calculate.png";
+    QTest::newRow("ambisk's switch-view button") << "ambisk"
+                                                 << "switchViewButton"
+                                                 << "switch.png";
+    QTest::newRow("hubrel's tray menu item") << "hubrel"
+                                             << "settingsAction"
+                                             << "settings.png";
+}
+
+// The pictures on buttons and menu items change to the other scheme's rendering with the window
+// (the labels' are measured above: the texts laid on them read only over their own scheme's).
 void TestContrast::picturesFollowTheScheme()
 {
+    QFETCH(QString, program);
+    QFETCH(QString, control);
+    QFETCH(QString, picture);
     QTemporaryDir folder;
-    const std::unique_ptr<QWidget> window = createWindow("hubrel", folder.path());
-    const PictureFolder pictures(QStringLiteral(":/pictures/launcher"));
+    const std::unique_ptr<QWidget> window = createWindow(program, folder.path());
+    showActive(window.get());
+    const PictureFolder pictures(program == "nodra"    ? programs::filterQ
+                                 : program == "ambisk" ? programs::surround
+                                                       : programs::launcher);
     const auto shown = [&] {
-        return window->findChild<QAction*>("settingsAction")->icon().pixmap(16).toImage();
+        if (auto* button = window->findChild<QAbstractButton*>(control))
+            return button->icon().pixmap(16).toImage();
+        return window->findChild<QAction*>(control)->icon().pixmap(16).toImage();
     };
     const auto rendered = [&](ColourScheme scheme) {
-        return pictures.icon("settings.png", scheme).pixmap(16).toImage();
+        return pictures.icon(picture, scheme).pixmap(16).toImage();
     };
     QVERIFY(rendered(ColourScheme::Light) != rendered(ColourScheme::Dark));
     QCOMPARE(shown(), rendered(ColourScheme::Light));
