@@ -67,14 +67,6 @@ QStringList wrongFrequencies()
                                    "Проверьте правильность ввода и попробуйте ещё раз."));
 }
 
-QStringList centreAboveUpper()
-{
-    return lines(FilterQWindow::tr("Ошибка # 02\n"
-                                   "\n"
-                                   "Центральная частота больше верхней!\n"
-                                   "Проверьте правильность ввода и попробуйте ещё раз."));
-}
-
 QStringList noQYet()
 {
     return lines(FilterQWindow::tr("Ошибка # 03\n"
@@ -225,16 +217,11 @@ void FilterQWindow::loadSettings()
 
 void FilterQWindow::calculate()
 {
-    auto outcome = FilterQ::Outcome::Computed;
     if (!calculateOrExplain(
             this, trace(),
-            [&] { outcome = filter_.calculate(ui_->centreEdit->text(), ui_->upperEdit->text()); },
+            [&] { filter_.calculate(ui_->centreEdit->text(), ui_->upperEdit->text()); },
             messages::wrongFrequencies(), FailureBox::Plain))
         return;
-    if (outcome == FilterQ::Outcome::CentreNotBelowUpper) {
-        plainBox(this, messages::centreAboveUpper());
-        return;
-    }
     setAutoSizedText(ui_->lowerResultLabel, QString::number(filter_.lower));
     setAutoSizedText(ui_->qResultLabel, generalNumberText(filter_.q, NumberFormat::system()));
     if (morePanel_->isOpen())

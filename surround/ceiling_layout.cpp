@@ -1,15 +1,13 @@
 #include "ceiling_layout.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <limits>
 #include <numbers>
 #include <utility>
 
 namespace veltrane::surround {
-
-CeilingNotAboveEars::CeilingNotAboveEars()
-    : CalculationFailure("the ceiling is not above the ears")
-{}
 
 namespace {
 
@@ -256,7 +254,10 @@ CeilingLayout ceilingLayout(const CeilingInputs& inputs, const NumberFormat& for
     const long double ceilingHeight = readRegionalDecimal(inputs.ceilingHeightText, format);
     const long double earHeight = readRegionalDecimal(inputs.earHeightText, format);
     if (ceilingHeight <= earHeight)
-        throw CeilingNotAboveEars();
+        throw CalculationFailure(
+            "the ceiling is not above the ears",
+            QCoreApplication::translate("veltrane::surround::CeilingLayout",
+                                        "Высота потолка должна быть больше высоты ушей."));
     CeilingLayout layout;
     layout.length = readRoomSide(inputs.lengthText, format);
     layout.width = readRoomSide(inputs.widthText, format);

@@ -111,16 +111,11 @@ bool isCovered(const CeilingLayout& layout, SpeakerPosition point);
 long double coveredArea(const std::vector<SpeakerPosition>& centres, long double radius,
                         SpeakerPosition corner);
 
-// The ceiling is not above the listeners' ears, so no speaker there can cover them.
-class CeilingNotAboveEars final : public CalculationFailure {
-public:
-    CeilingNotAboveEars();
-};
-
 // Reads the inputs in the order of the fields (ceiling height, ear height, length, width) and
 // stops at the first that fails: a text that is no number, a length or width of 0 or less, an
-// angle outside 1 to 180 or a count beyond maximumAlongASide throws CalculationFailure; a ceiling
-// height not above the ear height throws CeilingNotAboveEars (catch it first to tell it apart).
+// angle outside 1 to 180 or a count beyond maximumAlongASide throws CalculationFailure; so does a
+// ceiling height not above the ear height, with an explanation of its own (no speaker there can
+// cover the listeners).
 CeilingLayout ceilingLayout(const CeilingInputs& inputs, const NumberFormat& format);
 
 } // namespace veltrane::surround

@@ -186,21 +186,9 @@ CeilingInputs SurroundWindow::ceilingInputs() const
 void SurroundWindow::calculateCeiling()
 {
     const NumberFormat format = NumberFormat::system();
-    // A ceiling not above the ears has a box of its own; the panel's results stay as they were.
-    bool ceilingNotAboveEars = false;
     calculateOrExplain(
-        this, trace(),
-        [&] {
-            try {
-                showCeilingLayout(ceilingLayout(ceilingInputs(), format), format);
-            } catch (const CeilingNotAboveEars& failure) {
-                qCDebug(trace) << "calculation failed:" << failure.what();
-                ceilingNotAboveEars = true;
-            }
-        },
+        this, trace(), [&] { showCeilingLayout(ceilingLayout(ceilingInputs(), format), format); },
         inputErrorText());
-    if (ceilingNotAboveEars)
-        errorBox(this, lines(tr("Высота потолка должна быть больше высоты ушей.")));
 }
 
 void SurroundWindow::workOutCeilingAtOnce()

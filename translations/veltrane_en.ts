@@ -95,6 +95,19 @@ and the length cannot be less than the width!</translation>
     </message>
 </context>
 <context>
+    <name>veltrane::filter_q::FilterQ</name>
+    <message>
+        <source>Ошибка # 02
+
+Центральная частота больше верхней!
+Проверьте правильность ввода и попробуйте ещё раз.</source>
+        <translation>Error # 02
+
+The centre frequency is above the upper one!
+Check what you entered and try again.</translation>
+    </message>
+</context>
+<context>
     <name>veltrane::filter_q::FilterQWindow</name>
     <message>
         <source>Расчёт добротности фильтра Q</source>
@@ -202,16 +215,6 @@ The pictures come from %2</translation>
         <translation>Error # 01
 The frequencies are not valid!
 
-Check what you entered and try again.</translation>
-    </message>
-    <message>
-        <source>Ошибка # 02
-
-Центральная частота больше верхней!
-Проверьте правильность ввода и попробуйте ещё раз.</source>
-        <translation>Error # 02
-
-The centre frequency is above the upper one!
 Check what you entered and try again.</translation>
     </message>
     <message>
@@ -624,6 +627,13 @@ Choosing a speaker from the list will not be available.</translation>
     </message>
 </context>
 <context>
+    <name>veltrane::surround::CeilingLayout</name>
+    <message>
+        <source>Высота потолка должна быть больше высоты ушей.</source>
+        <translation>The ceiling must be higher than the ears.</translation>
+    </message>
+</context>
+<context>
     <name>veltrane::surround::CeilingLayoutSection</name>
     <message>
         <source>Высота потолка, м</source>
@@ -878,10 +888,6 @@ In any case, it all depends on the number of seats.</translation>
         <translation>For ceiling speakers, the distance is usually given to the listener&apos;s ear.
 The ear of a seated person is 1.2 m above the floor; for a standing person
 it is 1.7 m. The height of the ceiling speaker above the floor is known as well.</translation>
-    </message>
-    <message>
-        <source>Высота потолка должна быть больше высоты ушей.</source>
-        <translation>The ceiling must be higher than the ears.</translation>
     </message>
     <message>
         <source>%1 м</source>
