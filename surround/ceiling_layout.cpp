@@ -246,6 +246,11 @@ std::int64_t coveredPermille(const CeilingLayout& layout)
     return static_cast<std::int64_t>(std::floor(layout.coveredShare * 1000 + 1e-9L));
 }
 
+QString coveredPercentText(const CeilingLayout& layout, const NumberFormat& format)
+{
+    return readableNumberText(static_cast<long double>(coveredPermille(layout)) / 10, 1, format);
+}
+
 CeilingLayout ceilingLayout(const CeilingInputs& inputs, const NumberFormat& format)
 {
     if (inputs.angle < 1 || inputs.angle > 180)

@@ -101,6 +101,8 @@ struct CeilingLayout {
 // The covered share in tenths of a percent, 0 to 1000, rounded down: 100,0 % only where no gap is
 // left, and a gap never hidden by rounding up.
 std::int64_t coveredPermille(const CeilingLayout& layout);
+// The same in per cent as the results show it, one decimal ("99,9").
+QString coveredPercentText(const CeilingLayout& layout, const NumberFormat& format);
 
 // Whether `point` (metres from the first corner) lies inside a circle of the layout, found from
 // the nearest speaker of each row within reach, so that it answers for layouts too large to place.
