@@ -2,17 +2,12 @@
 // interface: what each control is called, what can be pressed, where Tab goes, and a calculation
 // done with keys alone.
 
-#include "dispersion_window.h"
-#include "filter_q_window.h"
-#include "launcher_window.h"
-#include "sound_pressure_window.h"
-#include "surround_window.h"
-
 #include "calculator_stand_ins.h"
+#include "launch_table.h"
 
 #include "common/link_label.h"
 
-#include "support/files.h"
+#include "support/program_windows.h"
 #include "support/window_driver.h"
 
 #include <QAccessible>
@@ -27,8 +22,6 @@
 
 namespace veltrane::testing {
 
-using namespace std::chrono_literals;
-
 namespace {
 
 // A program's window over a program folder with its files in place, shown and active.
@@ -36,22 +29,10 @@ class Program {
 public:
     explicit Program(const QString& name)
     {
-        const QString folder = programs_.path();
-        if (name == "ludvar") {
-            writeFile(programs_.filePath("speakers.db"), "Вега;118\n");
-            window_ = std::make_unique<sound_pressure::SoundPressureWindow>(folder);
-        } else if (name == "ambisk") {
-            window_ = std::make_unique<surround::SurroundWindow>();
-        } else if (name == "fanlo") {
-            window_ = std::make_unique<dispersion::DispersionWindow>();
-        } else if (name == "nodra") {
-            writeFile(programs_.filePath("config.ini"), "[config]\nStayOnTop=0\n");
-            window_ = std::make_unique<filter_q::FilterQWindow>(folder);
-        } else {
-            placeAllStandIns(folder);
-            writeFile(programs_.filePath("global.ini"), "[tray]\nStartHidden=0\n");
-            window_ = std::make_unique<launcher::LauncherWindow>(folder, 600s); // no tray here
-        }
+        const programs::Program& program = programNamed(name);
+        if (&program == &programs::launcher)
+            placeAllStandIns(programs_.path());
+        window_ = makeWindow(program, programs_.path(), ProgramFiles::InPlace);
         const auto boxes = boxesOf([&] { showActive(window_.get()); });
         if (!boxes.isEmpty())
             qFatal("the %s window opened with a message box", qPrintable(name));

@@ -7,17 +7,11 @@
 // shown by a change at 3:1, hubrel's from the start; a disabled control's text unlike an enabled
 // one's; the pictures following the scheme.
 
-#include "dispersion_window.h"
-#include "filter_q_window.h"
-#include "launcher_window.h"
-#include "sound_pressure_window.h"
-#include "surround_window.h"
-
 #include "common/colour_scheme.h"
 #include "common/pictures.h"
 
 #include "support/contrast.h"
-#include "support/files.h"
+#include "support/program_windows.h"
 #include "support/window_driver.h"
 
 #include <QAbstractButton>
@@ -30,13 +24,10 @@
 #include <QTest>
 #include <QToolButton>
 
-#include <chrono>
 #include <cmath>
 #include <memory>
 
 namespace veltrane::testing {
-
-using namespace std::chrono_literals;
 
 namespace {
 
@@ -51,20 +42,7 @@ QPalette darkDesktopPalette()
 // A window over a program folder with the files it reads in place, so that no box interrupts.
 std::unique_ptr<QWidget> createWindow(const QString& program, const QString& folder)
 {
-    if (program == "ludvar") {
-        writeFile(folder + "/speakers.db", "Вега;118\n");
-        return std::make_unique<sound_pressure::SoundPressureWindow>(folder);
-    }
-    if (program == "ambisk")
-        return std::make_unique<surround::SurroundWindow>();
-    if (program == "fanlo")
-        return std::make_unique<dispersion::DispersionWindow>();
-    if (program == "nodra") {
-        writeFile(folder + "/config.ini", "[config]\nStayOnTop=0\n");
-        return std::make_unique<filter_q::FilterQWindow>(folder);
-    }
-    writeFile(folder + "/global.ini", "[tray]\nStartHidden=0\n");
-    return std::make_unique<launcher::LauncherWindow>(folder, 600s); // no tray offscreen
+    return makeWindow(programNamed(program), folder, ProgramFiles::InPlace);
 }
 
 // The window shown on a desktop that is "light", "dark", or "turned dark while open", once its
@@ -388,9 +366,7 @@ void TestContrast::picturesFollowTheScheme()
     QTemporaryDir folder;
     const std::unique_ptr<QWidget> window = createWindow(program, folder.path());
     showActive(window.get());
-    const PictureFolder pictures(program == "nodra"    ? programs::filterQ
-                                 : program == "ambisk" ? programs::surround
-                                                       : programs::launcher);
+    const PictureFolder pictures(programNamed(program));
     const auto shown = [&] {
         if (auto* button = window->findChild<QAbstractButton*>(control))
             return button->icon().pixmap(16).toImage();
