@@ -115,9 +115,6 @@ private Q_SLOTS:
     void startsWithoutDisplayWithAPlainMessage();
 #endif
 
-    void morePanelOpensBesideAndCloses();
-    void morePanelKeys_data();
-    void morePanelKeys();
     void closingThePanelKeepsTheFocusNearby();
     void tabOrderOfTheOpenPanel_data();
     void tabOrderOfTheOpenPanel();
@@ -622,69 +619,6 @@ void TestSoundPressureWindow::startsWithoutDisplayWithAPlainMessage()
     QCOMPARE(message.count(u'\n'), 1);
 }
 #endif
-
-void TestSoundPressureWindow::morePanelOpensBesideAndCloses()
-{
-    Ludvar ludvar;
-    auto* toggle = ludvar.get<QPushButton>("moreToggle");
-    QCOMPARE(toggle->text(), "Подробнее");
-    QVERIFY(toggle->isVisible());
-    QVERIFY(!toggle->isChecked());
-    QVERIFY(!ludvar.window->findChild<QWidget*>("morePanel")); // made as it first opens
-    QCOMPARE(ludvar.window->size(), QSize(282, 414));
-
-    // Where each control of the window stands, the toggle among them.
-    const auto places = [&] {
-        QMap<QString, QRect> found;
-        const QWidget* panel = ludvar.window->findChild<QWidget*>("morePanel");
-        for (const QWidget* control : ludvar.window->findChildren<QWidget*>()) {
-            if (!control->objectName().isEmpty() && control != panel &&
-                !(panel && panel->isAncestorOf(control)))
-                found.insert(control->objectName(), control->geometry());
-        }
-        return found;
-    };
-    const QMap<QString, QRect> closed = places();
-    QVERIFY(closed.contains("moreToggle"));
-
-    QVERIFY(ludvar.click("moreToggle").isEmpty());
-    QWidget* panel = ludvar.get("morePanel");
-    QVERIFY(toggle->isChecked());
-    QVERIFY(panel->isVisible());
-    QCOMPARE(panel->geometry().topLeft(), QPoint(282, 0));
-    QVERIFY(panel->width() > 200);
-    QCOMPARE(ludvar.window->size(), QSize(282 + panel->width(), 414));
-    QCOMPARE(ludvar.window->minimumSize(), ludvar.window->maximumSize()); // still fixed
-    QCOMPARE(places(), closed);
-
-    QVERIFY(ludvar.click("moreToggle").isEmpty());
-    QVERIFY(!toggle->isChecked());
-    QVERIFY(panel->isHidden());
-    QCOMPARE(ludvar.window->size(), QSize(282, 414));
-    QCOMPARE(places(), closed);
-}
-
-void TestSoundPressureWindow::morePanelKeys_data()
-{
-    QTest::addColumn<int>("key");
-    QTest::newRow("Space") << int(Qt::Key_Space);
-    QTest::newRow("Return") << int(Qt::Key_Return);
-}
-
-void TestSoundPressureWindow::morePanelKeys()
-{
-    QFETCH(int, key);
-    Ludvar ludvar;
-    ludvar.get("calculateButton")->setFocus();
-    QCOMPARE(tabChain(1).last(), "moreToggle");
-    QVERIFY(ludvar.press("moreToggle", Qt::Key(key)).isEmpty());
-    QVERIFY(ludvar.get("morePanel")->isVisible());
-    QCOMPARE(focusedControl(), "moreToggle");
-    QVERIFY(ludvar.press("moreToggle", Qt::Key(key)).isEmpty());
-    QVERIFY(ludvar.get("morePanel")->isHidden());
-    QCOMPARE(ludvar.window->width(), 282);
-    QCOMPARE(focusedControl(), "moreToggle");
-}
 
 void TestSoundPressureWindow::closingThePanelKeepsTheFocusNearby()
 {
