@@ -88,14 +88,20 @@ SoundPressureWindow::SoundPressureWindow(const QString& programDirectory, QWidge
     makeResultLabel(ui_->splCaptionLabel);
     makeResultLabel(ui_->splResultLabel);
     morePanel_ = new MorePanel(this, ui_->moreToggle);
-    morePanel_->addSection(tr("Система"),
-                           [this](QWidget* parent) { return buildSystemSection(parent); });
-    morePanel_->addSection(tr("Помещение"), [this](QWidget* parent) {
-        room_ = new RoomSection(parent);
+    // Each section on the window's own ground, not the tab pane's lighter one, on which the
+    // results' colour and the fields' borders would not stand out enough.
+    morePanel_->addSection(tr("Система"), [this](QWidget* page) {
+        page->setAutoFillBackground(true);
+        return buildSystemSection(page);
+    });
+    morePanel_->addSection(tr("Помещение"), [this](QWidget* page) {
+        page->setAutoFillBackground(true);
+        room_ = new RoomSection(page);
         return room_;
     });
-    morePanel_->addSection(tr("Сабвуфер"), [this](QWidget* parent) {
-        subwoofer_ = new SubwooferSection(parent);
+    morePanel_->addSection(tr("Сабвуфер"), [this](QWidget* page) {
+        page->setAutoFillBackground(true);
+        subwoofer_ = new SubwooferSection(page);
         return subwoofer_;
     });
     connect(morePanel_, &MorePanel::openChanged, this, [this](bool open) {
