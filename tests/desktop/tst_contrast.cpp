@@ -20,11 +20,13 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QStyle>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 
 namespace veltrane::testing {
@@ -60,6 +62,20 @@ std::unique_ptr<QWidget> openOnDesktop(const QString& program, const QString& de
     if (!QTest::qWaitFor([&] { return schemeOf(window->palette()) == scheme; }))
         return nullptr;
     return window;
+}
+
+// Shows each further section of an open panel in turn, as its tab is chosen, and runs `measure`
+// on it: a section out of sight is no part of what is measured.
+void forEachFurtherSection(QWidget* window, const std::function<void()>& measure)
+{
+    auto* sections = window->findChild<QTabWidget*>("panelSections");
+    if (!sections)
+        return;
+    for (int i = 1; i < sections->count(); ++i) {
+        sections->setCurrentIndex(i);
+        measure();
+    }
+    sections->setCurrentIndex(0);
 }
 
 } // namespace
@@ -125,6 +141,7 @@ void TestContrast::everyTextReadable()
     if (auto* more = window->findChild<QAbstractButton*>("moreToggle")) { // the further answers
         more->click();
         texts += measureTexts(window.get());
+        forEachFurtherSection(window.get(), [&] { texts += measureTexts(window.get()); });
     }
     QVERIFY(texts.size() >= 4);
     QStringList faults;
@@ -166,6 +183,7 @@ void TestContrast::controlsStandOut()
         if (QWidget* focused = QApplication::focusWidget())
             focused->clearFocus();
         boundaries += measureBoundaries(window.get());
+        forEachFurtherSection(window.get(), [&] { boundaries += measureBoundaries(window.get()); });
     }
     QVERIFY(!boundaries.isEmpty());
     QStringList faults;
@@ -229,6 +247,7 @@ void TestContrast::focusShows()
         // The panel's controls are new; the ones measured already are measured again.
         changes.clear();
         measureEach();
+        forEachFurtherSection(window.get(), measureEach);
     }
     QVERIFY(!changes.isEmpty());
     QStringList faults;

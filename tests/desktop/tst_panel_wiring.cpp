@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace veltrane::testing {
@@ -79,9 +80,11 @@ void TestPanelWiring::opensBesideAndCloses()
     QVERIFY(toggle->isChecked());
     QVERIFY(panel->isVisible());
     QVERIFY(panel->width() > 200);
+    // The window grows below its content where the panel's tallest section asks for it.
+    const int openHeight = std::max(closedSize.height(), panel->height());
     QCOMPARE(panel->geometry(), QRect(closedSize.width(), 0, panel->width(),
-                                      bottomBar.isEmpty() ? closedSize.height() : bar.top()));
-    QCOMPARE(window->size(), QSize(closedSize.width() + panel->width(), closedSize.height()));
+                                      bottomBar.isEmpty() ? openHeight : bar.top()));
+    QCOMPARE(window->size(), QSize(closedSize.width() + panel->width(), openHeight));
     QCOMPARE(window->minimumSize(), window->maximumSize()); // still fixed
     QCOMPARE(ownPlaces(window.get(), bottomBar), closed);
     if (!bottomBar.isEmpty())
@@ -102,13 +105,13 @@ void TestPanelWiring::keysOpenAndClose_data()
 {
     QTest::addColumn<QString>("program");
     QTest::addColumn<QString>("beforeToggle"); // in the Tab order
-    QTest::addColumn<QString>("firstInPanel");
+    QTest::addColumn<QString>("firstInPanel"); // the tabs, where the panel has more than one
     QTest::addColumn<int>("key");
     const struct {
         const char* program;
         const char* beforeToggle;
         const char* firstInPanel;
-    } windows[] = {{"ludvar", "calculateButton", "speakersSpin"},
+    } windows[] = {{"ludvar", "calculateButton", "panelSections"},
                    {"ambisk", "calculateButton", "ceilingHeightEdit"},
                    {"nodra", "stayOnTopCheck", "qEdit"}};
     for (const auto& [program, before, first] : windows) {

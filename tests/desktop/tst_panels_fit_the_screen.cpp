@@ -1,7 +1,8 @@
 // Each window with its panel open, on a framed desktop whose taskbar takes 48 pixels at the
 // bottom, at the screen size and scale the test is run with (VELTRANE_SCREEN and
 // QT_SCALE_FACTOR, see CMakeLists.txt): the whole window, frame and title bar included, inside
-// the screen's free area, and every control of the panel in sight or in reach of its scroll bar.
+// the screen's free area, and every control of the panel in sight or in reach of its scroll bar,
+// in each of the panel's sections.
 
 #include "filter_q_window.h"
 #include "sound_pressure_window.h"
@@ -15,6 +16,8 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
@@ -70,19 +73,25 @@ void TestPanelsFitTheScreen::initTestCase()
 void TestPanelsFitTheScreen::openPanelFits_data()
 {
     QTest::addColumn<CreateWindow>("create");
-    QTest::newRow("ludvar") << CreateWindow([](const QString& programs) {
+    QTest::addColumn<int>("section"); // the tab shown; 0 for a panel of one section
+    const CreateWindow ludvar([](const QString& programs) {
         return made(std::make_unique<sound_pressure::SoundPressureWindow>(programs));
     });
-    QTest::newRow("ambisk") << CreateWindow(
-        [](const QString&) { return made(std::make_unique<surround::SurroundWindow>()); });
+    QTest::newRow("ludvar, system") << ludvar << 0;
+    QTest::newRow("ludvar, room") << ludvar << 1;
+    QTest::newRow("ludvar, subwoofer") << ludvar << 2;
+    QTest::newRow("ambisk") << CreateWindow([](const QString&) {
+        return made(std::make_unique<surround::SurroundWindow>());
+    }) << 0;
     QTest::newRow("nodra") << CreateWindow([](const QString& programs) {
         return made(std::make_unique<filter_q::FilterQWindow>(programs));
-    });
+    }) << 0;
 }
 
 void TestPanelsFitTheScreen::openPanelFits()
 {
     QFETCH(CreateWindow, create);
+    QFETCH(int, section);
     QTemporaryDir programs; // a folder without the programs' files: their boxes are answered
     PanelWindow opened;
     boxesOf([&] {
@@ -94,6 +103,14 @@ void TestPanelsFitTheScreen::openPanelFits()
 
     boxesOf([&] { QTest::mouseClick(opened.panel->toggle(), Qt::LeftButton); });
     QVERIFY(opened.panel->isOpen());
+    if (auto* tabs = opened.panel->panel()->findChild<QTabWidget*>()) {
+        QTabBar* bar = tabs->tabBar();
+        QVERIFY(section < bar->count());
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(section).center());
+        QTRY_COMPARE(tabs->currentIndex(), section);
+    } else {
+        QCOMPARE(section, 0);
+    }
     const QRect available = window->screen()->availableGeometry();
     QTRY_VERIFY2_WITH_TIMEOUT(
         available.contains(window->frameGeometry()),
