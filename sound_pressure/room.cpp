@@ -1,5 +1,7 @@
 #include "room.h"
 
+#include <QCoreApplication>
+
 #include "common/arithmetic.h"
 
 #include <cmath>
@@ -48,8 +50,15 @@ RoomLevel calculateRoomLevel(const SplInputs& inputs, const SystemInputs& system
         arith::finite(2 * (length * width + length * height + width * height));
     const long double absorptionArea = arith::divide(0.161L * volume, time);
     const long double meanAbsorption = arith::divide(absorptionArea, surface);
-    // A room that absorbs everything or more (ᾱ of 1 or more, the time too short for its size) has
-    // no room constant: the division or the logarithms below refuse it.
+    // A room that absorbs everything or more (the time too short for its size) has no room
+    // constant.
+    if (meanAbsorption >= 1) {
+        throw CalculationFailure(
+            "a mean absorption of 1 or more",
+            QCoreApplication::translate("veltrane::sound_pressure::RoomLevel",
+                                        "Помещение не может поглощать весь звук: время "
+                                        "реверберации слишком мало\nдля его размеров."));
+    }
     const long double roomConstant = arith::divide(surface * meanAbsorption, 1 - meanAbsorption);
     const long double directivity = powerOfTen(directivityIndex / 10);
     const long double pi = std::numbers::pi_v<long double>;

@@ -40,9 +40,8 @@ struct RoomLevel {
 // describe. The reverberant field takes the room constant R = S·ᾱ / (1 − ᾱ), not the Sabine
 // absorption area, and the speakers' sound power adds up in power whatever their summing. Throws
 // CalculationFailure where calculateSystemLevel() would, for a size or time that is no positive
-// number, a directivity that is no number, a room so dead that ᾱ comes out 1 or more (a
-// reverberation time too short for its size), and for an
-// overflow.
+// number, a directivity that is no number and an overflow; and with an explanation of its own for a
+// room so dead that ᾱ comes out 1 or more (a reverberation time too short for its size).
 RoomLevel calculateRoomLevel(const SplInputs& inputs, const SystemInputs& system,
                              const RoomInputs& room, const Catalogue& catalogue,
                              const veltrane::NumberFormat& format);

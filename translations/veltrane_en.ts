@@ -425,6 +425,15 @@ Reinstall the program and try again.</translation>
     </message>
 </context>
 <context>
+    <name>veltrane::sound_pressure::RoomLevel</name>
+    <message>
+        <source>Помещение не может поглощать весь звук: время реверберации слишком мало
+для его размеров.</source>
+        <translation>A room cannot absorb all the sound: the reverberation time is too short
+for its size.</translation>
+    </message>
+</context>
+<context>
     <name>veltrane::sound_pressure::RoomSection</name>
     <message>
         <source>Длина, ширина, высота помещения, м</source>

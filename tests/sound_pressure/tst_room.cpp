@@ -112,37 +112,45 @@ void TestRoom::roomLevelFails_data()
 {
     QTest::addColumn<SystemInputs>("system");
     QTest::addColumn<RoomInputs>("room");
+    QTest::addColumn<bool>("explained"); // the failure has an explanation of its own
 
     const SystemInputs one{"1", Summing::Incoherent, Placement::FreeField,
                            SensitivityReference::OneWatt, "105"};
     // ᾱ = 0.161·72.9 / (0.09·110.7) = 1.17805: more sound absorbed than arrives, which leaves
     // no room constant.
-    QTest::newRow("a room too dead to be") << one << RoomInputs{"6", "4,5", "2,7", "0,09", "6"};
-    QTest::newRow("no reverberation") << one << RoomInputs{"6", "4,5", "2,7", "0", "6"};
-    QTest::newRow("a negative time") << one << RoomInputs{"6", "4,5", "2,7", "-0,4", "6"};
-    QTest::newRow("no height") << one << RoomInputs{"6", "4,5", "0", "0,4", "6"};
+    QTest::newRow("a room too dead to be")
+        << one << RoomInputs{"6", "4,5", "2,7", "0,09", "6"} << true;
+    QTest::newRow("no reverberation") << one << RoomInputs{"6", "4,5", "2,7", "0", "6"} << false;
+    QTest::newRow("a negative time") << one << RoomInputs{"6", "4,5", "2,7", "-0,4", "6"} << false;
+    QTest::newRow("no height") << one << RoomInputs{"6", "4,5", "0", "0,4", "6"} << false;
     // Two negative sides would make a positive volume.
-    QTest::newRow("two negative sides") << one << RoomInputs{"-6", "-4,5", "2,7", "0,4", "6"};
-    QTest::newRow("a width with a point") << one << RoomInputs{"6", "4.5", "2,7", "0,4", "6"};
-    QTest::newRow("no directivity") << one << RoomInputs{"6", "4,5", "2,7", "0,4", ""};
+    QTest::newRow("two negative sides")
+        << one << RoomInputs{"-6", "-4,5", "2,7", "0,4", "6"} << false;
+    QTest::newRow("a width with a point")
+        << one << RoomInputs{"6", "4.5", "2,7", "0,4", "6"} << false;
+    QTest::newRow("no directivity") << one << RoomInputs{"6", "4,5", "2,7", "0,4", ""} << false;
     QTest::newRow("a directivity beyond any number")
-        << one << RoomInputs{"6", "4,5", "2,7", "0,4", "1E6000"};
+        << one << RoomInputs{"6", "4,5", "2,7", "0,4", "1E6000"} << false;
     QTest::newRow("a volume beyond any number")
-        << one << RoomInputs{"1E3000", "1E3000", "1E3000", "0,4", "6"};
+        << one << RoomInputs{"1E3000", "1E3000", "1E3000", "0,4", "6"} << false;
     // The system's own inputs are read as its section reads them.
     QTest::newRow("no speakers") << SystemInputs{"0", Summing::Incoherent, Placement::FreeField,
                                                  SensitivityReference::OneWatt, "105"}
-                                 << RoomInputs{"6", "4,5", "2,7", "0,4", "6"};
+                                 << RoomInputs{"6", "4,5", "2,7", "0,4", "6"} << false;
 }
 
 void TestRoom::roomLevelFails()
 {
     QFETCH(SystemInputs, system);
     QFETCH(RoomInputs, room);
-    QVERIFY_THROWS_EXCEPTION(
-        CalculationFailure,
+    QFETCH(bool, explained);
+    try {
         calculateRoomLevel(SplInputs{SourceMode::Passive, "3,5", 91, 100, 116, 0}, system, room,
-                           catalogue, comma));
+                           catalogue, comma);
+        QFAIL("the room was worked out");
+    } catch (const CalculationFailure& failure) {
+        QCOMPARE(!failure.explanation().isEmpty(), explained);
+    }
 }
 
 } // namespace veltrane::sound_pressure

@@ -1226,16 +1226,20 @@ void TestSoundPressureWindow::roomInputsAreRead_data()
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QStringList>("results"); // empty: the error box, the results kept
+    QTest::addColumn<QStringList>("box");     // its lines
 
     QTest::newRow("a width with a point") << "roomWidthEdit"
-                                          << "4.5" << QStringList{};
-    // ᾱ = 0.161·72.9 / (0.09·110.7) = 1.18: the room cannot be that dead.
-    QTest::newRow("a room too dead to be") << "reverberationEdit"
-                                           << "0,09" << QStringList{};
+                                          << "4.5" << QStringList{} << inputErrorLines;
+    // ᾱ = 0.161·72.9 / (0.09·110.7) = 1.18: the room cannot be that dead, and the box says so.
+    QTest::newRow("a room too dead to be")
+        << "reverberationEdit"
+        << "0,09" << QStringList{}
+        << QStringList{"Помещение не может поглощать весь звук: время реверберации слишком мало",
+                       "для его размеров."};
     QTest::newRow("no height") << "roomHeightEdit"
-                               << "0" << QStringList{};
+                               << "0" << QStringList{} << inputErrorLines;
     QTest::newRow("a directivity in words") << "directivityEdit"
-                                            << "шесть" << QStringList{};
+                                            << "шесть" << QStringList{} << inputErrorLines;
     const QString minus = QStringLiteral("\u2212");
     const QString nbsp = QStringLiteral("\u00A0");
     // A sound absorbed almost wholly: ᾱ = 0.161·72.9 / (0.11·110.7) = 0.96386,
@@ -1245,7 +1249,8 @@ void TestSoundPressureWindow::roomInputsAreRead_data()
     QTest::newRow("a nearly dead room")
         << "reverberationEdit"
         << "0,11" << QStringList{"100,3 дБ", "87,3 дБ",        "15,29 м", "0,96",
-                                 "78 Гц",    minus + "4,7 дБ", "292,4 Вт"};
+                                 "78 Гц",    minus + "4,7 дБ", "292,4 Вт"}
+        << QStringList{};
     // Numbers of any size read right: a room 1E9 m long has V = 1.215·10^10, ᾱ = 0.33961,
     // R = 7405276226.86; Lr = 23.31729, L = 100.11864; Dc = 24217.85663; fS = 0.01148.
     QTest::newRow("a room a million kilometres long")
@@ -1256,7 +1261,8 @@ void TestSoundPressureWindow::roomInputsAreRead_data()
                                 "0,34",
                                 "1,15 × 10^" + minus + "2 Гц",
                                 minus + "4,9 дБ",
-                                "307,7 Вт"};
+                                "307,7 Вт"}
+        << QStringList{};
 }
 
 void TestSoundPressureWindow::roomInputsAreRead()
@@ -1264,6 +1270,7 @@ void TestSoundPressureWindow::roomInputsAreRead()
     QFETCH(QString, field);
     QFETCH(QString, typed);
     QFETCH(QStringList, results);
+    QFETCH(QStringList, box);
     Ludvar ludvar;
     ludvar.openSection(QStringLiteral("Помещение"));
     QVERIFY(ludvar.calculate().isEmpty());
@@ -1279,7 +1286,7 @@ void TestSoundPressureWindow::roomInputsAreRead()
     }
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes[0].title, "Error");
-    QCOMPARE(boxes[0].lines(), inputErrorLines);
+    QCOMPARE(boxes[0].lines(), box);
     QCOMPARE(ludvar.roomResults(), before);
     QCOMPARE(ludvar.panelResults(), systemBefore);
     QCOMPARE(ludvar.text(qPrintable(field)), typed);
