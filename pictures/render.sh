@@ -70,7 +70,7 @@ for svg in "${sources[@]}"; do
         if [ -n "$dark" ]; then
             mkdir -p "$(dirname "$dark")"
             out=${dark%.*}$suffix.${dark##*.}
-            python3 darken.py "$svg" | render /dev/stdin "$out" "$zoom" '#202020'
+            python3 darken.py "$svg" | render /dev/stdin "$out" "$zoom" "$dark_ground"
             echo "$out"
         fi
     done
