@@ -1,0 +1,242 @@
+#include "system_layout_section.h"
+
+#include "ui_system_layout_section.h"
+
+#include "ceiling_layout.h"
+
+#include "common/message_boxes.h"
+#include "common/numbers.h"
+#include "common/window_basics.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QLoggingCategory>
+#include <QStandardItemModel>
+
+#include "veltrane_programs.h"
+
+namespace veltrane::surround {
+
+namespace {
+
+Q_LOGGING_CATEGORY(trace, programs::surround.traceName)
+
+constexpr int columnCount = 8;
+
+QString angleCaption(LayoutAngle angle)
+{
+    switch (angle) {
+    case LayoutAngle::Front: return SystemLayoutSection::tr("Фронтальные");
+    case LayoutAngle::Side: return SystemLayoutSection::tr("Боковые");
+    case LayoutAngle::Rear: return SystemLayoutSection::tr("Тыловые");
+    case LayoutAngle::Elevation: return SystemLayoutSection::tr("Угол места верхних");
+    }
+    return {};
+}
+
+// A row of the table as shown: metres and milliseconds to two decimals, degrees and decibels to
+// one, the angles and the trim signed.
+QStringList rowTexts(const PlacedSpeaker& speaker, const NumberFormat& format)
+{
+    const auto metres = [&](long double value) { return readableNumberText(value, 2, format); };
+    const auto signedTenths = [&](long double value) {
+        return signedFixedDecimalText(value, 1, format);
+    };
+    return {metres(speaker.position.x),
+            metres(speaker.position.y),
+            metres(speaker.position.z),
+            metres(speaker.distance),
+            signedTenths(speaker.azimuth),
+            signedTenths(speaker.elevation),
+            readableNumberText(speaker.delay, 2, format),
+            signedTenths(speaker.trim)};
+}
+
+} // namespace
+
+SystemLayoutSection::SystemLayoutSection(QWidget* parent)
+    : QWidget(parent)
+    , ui_(std::make_unique<Ui::SystemLayoutSection>())
+{
+    ui_->setupUi(this);
+    makeResultLabel(ui_->warningResultLabel);
+    ui_->sidePlan->setView(SystemPlan::View::FromSide);
+    for (SurroundSystem system : allSystems)
+        ui_->systemCombo->addItem(systemName(system));
+    QHeaderView* header = ui_->speakerTable->horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::Stretch);
+    header->setDefaultAlignment(Qt::AlignCenter);
+    ui_->speakerTable->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+
+    const NumberFormat format = NumberFormat::system();
+    const auto set = [&](QLineEdit* field, long double value) {
+        field->setText(generalNumberText(value, format));
+    };
+    set(ui_->layoutLengthEdit, 6);
+    set(ui_->layoutWidthEdit, 4.5L);
+    set(ui_->layoutHeightEdit, 2.7L);
+    // A seat a little behind the room's middle, away from the back wall's reflections.
+    set(ui_->listenerDistanceEdit, 3.6L);
+    set(ui_->listenerOffsetEdit, 0);
+    set(ui_->layoutEarHeightEdit, 1.2L); // seated
+    set(ui_->depthEdit, 0.1L);
+    ui_->systemCombo->setCurrentIndex(static_cast<int>(SurroundSystem::S7_1_4));
+    ui_->guidelineCombo->setCurrentIndex(static_cast<int>(Guideline::HomeCinema));
+    chooseGuideline();
+    chooseSystem();
+
+    connect(ui_->systemCombo, &QComboBox::currentIndexChanged, this,
+            &SystemLayoutSection::chooseSystem);
+    connect(ui_->guidelineCombo, &QComboBox::currentIndexChanged, this,
+            &SystemLayoutSection::chooseGuideline);
+    connect(ui_->copyTableButton, &QPushButton::clicked, this, &SystemLayoutSection::copyTable);
+}
+
+SystemLayoutSection::~SystemLayoutSection() = default;
+
+SystemLayoutInputs SystemLayoutSection::inputs() const
+{
+    SystemLayoutInputs inputs;
+    inputs.system = static_cast<SurroundSystem>(ui_->systemCombo->currentIndex());
+    inputs.guideline = static_cast<Guideline>(ui_->guidelineCombo->currentIndex());
+    inputs.frontText = ui_->frontAngleEdit->text();
+    inputs.sideText = ui_->sideAngleEdit->text();
+    inputs.rearText = ui_->rearAngleEdit->text();
+    inputs.elevationText = ui_->elevationEdit->text();
+    inputs.lengthText = ui_->layoutLengthEdit->text();
+    inputs.widthText = ui_->layoutWidthEdit->text();
+    inputs.heightText = ui_->layoutHeightEdit->text();
+    inputs.listenerFromFrontText = ui_->listenerDistanceEdit->text();
+    inputs.listenerOffsetText = ui_->listenerOffsetEdit->text();
+    inputs.earHeightText = ui_->layoutEarHeightEdit->text();
+    inputs.depthText = ui_->depthEdit->text();
+    return inputs;
+}
+
+void SystemLayoutSection::calculate()
+{
+    const NumberFormat format = NumberFormat::system();
+    // Inputs that are numbers but do not make a room get a box that says which: the box shows
+    // `explanation` as the failure left it.
+    QStringList explanation = inputErrorText();
+    calculateOrExplain(
+        this, trace(),
+        [&] {
+            try {
+                showLayout(systemLayout(inputs(), format));
+            } catch (const AngleOutOfRange& failure) {
+                explanation = lines(tr("Угол «%1» должен быть от %2 до %3°.")
+                                        .arg(angleCaption(failure.angle),
+                                             generalNumberText(failure.range.lowest, format),
+                                             generalNumberText(failure.range.highest, format)));
+                throw;
+            } catch (const ListenerOutsideRoom&) {
+                explanation = lines(tr("Слушатель должен быть в помещении и дальше от стен,\n"
+                                       "чем колонки."));
+                throw;
+            } catch (const CeilingNotAboveEars&) {
+                explanation = lines(tr("Высота помещения должна быть больше высоты ушей."));
+                throw;
+            }
+        },
+        explanation);
+}
+
+void SystemLayoutSection::workOutAtOnce()
+{
+    const NumberFormat format = NumberFormat::system();
+    if (!calculateQuietly(trace(), [&] { showLayout(systemLayout(inputs(), format)); }))
+        showUnknown();
+}
+
+void SystemLayoutSection::showLayout(const SystemLayout& layout)
+{
+    const NumberFormat format = NumberFormat::system();
+    QTableWidget* table = ui_->speakerTable;
+    table->setRowCount(static_cast<int>(layout.speakers.size()));
+    QStringList names;
+    QStringList missed;
+    for (int row = 0; row < table->rowCount(); ++row) {
+        const PlacedSpeaker& speaker = layout.speakers[static_cast<std::size_t>(row)];
+        names << speaker.name;
+        if (!speaker.angleMet)
+            missed << speaker.name;
+        const QStringList texts = rowTexts(speaker, format);
+        for (int column = 0; column < columnCount; ++column) {
+            auto* item = new QTableWidgetItem(texts[column]);
+            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            table->setItem(row, column, item);
+        }
+    }
+    table->setVerticalHeaderLabels(names);
+    ui_->warningResultLabel->setText(
+        missed.isEmpty()
+            ? QString()
+            : tr("Углы не выдержаны у %1: стены не дают, колонки стоят как можно ближе к ним.")
+                  .arg(missed.join(QStringLiteral(", "))));
+    ui_->topPlan->showLayout(layout, format);
+    ui_->sidePlan->showLayout(layout, format);
+}
+
+void SystemLayoutSection::showUnknown()
+{
+    ui_->speakerTable->setRowCount(0);
+    ui_->warningResultLabel->setText(QStringLiteral("???"));
+    ui_->topPlan->clearLayout();
+    ui_->sidePlan->clearLayout();
+}
+
+void SystemLayoutSection::chooseSystem()
+{
+    const auto system = static_cast<SurroundSystem>(ui_->systemCombo->currentIndex());
+    // ITU gives no top speakers: a system with them takes the home-cinema guideline.
+    auto* guidelines = qobject_cast<QStandardItemModel*>(ui_->guidelineCombo->model());
+    guidelines->item(static_cast<int>(Guideline::Itu))
+        ->setEnabled(guidelineCovers(Guideline::Itu, system));
+    if (!guidelineCovers(static_cast<Guideline>(ui_->guidelineCombo->currentIndex()), system))
+        ui_->guidelineCombo->setCurrentIndex(static_cast<int>(Guideline::HomeCinema));
+    ui_->rearAngleEdit->setEnabled(hasRearSpeakers(system));
+    ui_->elevationEdit->setEnabled(hasTopSpeakers(system));
+    ui_->sidePlan->setVisible(hasTopSpeakers(system));
+}
+
+void SystemLayoutSection::chooseGuideline()
+{
+    const auto guideline = static_cast<Guideline>(ui_->guidelineCombo->currentIndex());
+    const NumberFormat format = NumberFormat::system();
+    const auto recommend = [&](QLineEdit* field, LayoutAngle angle) {
+        const auto range = angleRange(guideline, angle);
+        field->setText(range ? generalNumberText(range->recommended, format) : QString());
+        // A range of one angle leaves nothing to choose.
+        field->setReadOnly(!range || range->lowest == range->highest);
+    };
+    recommend(ui_->frontAngleEdit, LayoutAngle::Front);
+    recommend(ui_->sideAngleEdit, LayoutAngle::Side);
+    recommend(ui_->rearAngleEdit, LayoutAngle::Rear);
+    recommend(ui_->elevationEdit, LayoutAngle::Elevation);
+}
+
+QString SystemLayoutSection::tableText() const
+{
+    const QTableWidget* table = ui_->speakerTable;
+    QStringList header{tr("Колонка")};
+    for (int column = 0; column < table->columnCount(); ++column)
+        header << table->horizontalHeaderItem(column)->text().replace(QLatin1Char('\n'),
+                                                                      QLatin1Char(' '));
+    QStringList lines{header.join(QLatin1Char('\t'))};
+    for (int row = 0; row < table->rowCount(); ++row) {
+        QStringList cells{table->verticalHeaderItem(row)->text()};
+        for (int column = 0; column < table->columnCount(); ++column)
+            cells << table->item(row, column)->text();
+        lines << cells.join(QLatin1Char('\t'));
+    }
+    return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
+void SystemLayoutSection::copyTable()
+{
+    QGuiApplication::clipboard()->setText(tableText());
+}
+
+} // namespace veltrane::surround
