@@ -64,6 +64,10 @@ SystemLayoutSection::SystemLayoutSection(QWidget* parent)
     ui_->sidePlan->setView(SystemPlan::View::FromSide);
     for (SurroundSystem system : allSystems)
         ui_->systemCombo->addItem(systemName(system));
+    // Figures in the regular weight, so that a row of eight fits the panel.
+    QFont tableFont = ui_->speakerTable->font();
+    tableFont.setBold(false);
+    ui_->speakerTable->setFont(tableFont);
     QHeaderView* header = ui_->speakerTable->horizontalHeader();
     header->setSectionResizeMode(QHeaderView::Stretch);
     header->setDefaultAlignment(Qt::AlignCenter);

@@ -186,8 +186,9 @@ void SystemPlan::paintEvent(QPaintEvent* /*event*/)
         painter.setBrush(mark.top ? QBrush(Qt::NoBrush) : QBrush(ink));
         painter.drawEllipse(mark.at, dotRadius, dotRadius);
 
-        // The name beside the mark, towards the listener for a speaker on a wall (into the room),
-        // away from it for one overhead (clear of the listener).
+        // The name beside the mark: from above, towards the listener for a speaker on a wall
+        // (into the room) and away from it for one overhead (clear of the listener); from the
+        // side, under the mark, clear of the listener's head at the ears' height.
         const QString name = mark.names.join(QLatin1Char('/'));
         const QSizeF size(metrics.horizontalAdvance(name), metrics.height());
         QPointF towards = ears - mark.at;
@@ -195,7 +196,11 @@ void SystemPlan::paintEvent(QPaintEvent* /*event*/)
         towards = length > 0 ? towards / length : QPointF(0, 1);
         if (mark.top)
             towards = -towards;
-        const qreal reach = dotRadius + 2 + std::hypot(size.width(), size.height()) / 2;
+        qreal reach = dotRadius + 2 + std::hypot(size.width(), size.height()) / 2;
+        if (view_ == View::FromSide) {
+            towards = QPointF(0, 1);
+            reach = dotRadius + 2 + size.height() / 2;
+        }
         QRectF label(mark.at + towards * reach - QPointF(size.width(), size.height()) / 2, size);
         // Inside the room, where the plan has room for it.
         label.moveLeft(std::clamp(label.left(), room.left() + 1,

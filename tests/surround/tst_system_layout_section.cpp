@@ -146,8 +146,8 @@ void TestSystemLayoutSection::tableShowsTheLayout_data()
     QTest::newRow("7.1: Lrs on the back wall")
         << int(S7_1) << int(Home) << Fields{} << "Lrs"
         << QStringList{"0,49", "5,90", "1,20", "2,90", "−142,5", "0,0", "3,33", "−2,9"} << "";
-    const Fields offCentre{{"layoutLengthEdit", "5"},       {"layoutWidthEdit", "4"},
-                           {"layoutHeightEdit", "2,5"},     {"listenerDistanceEdit", "2,5"},
+    const Fields offCentre{{"layoutLengthEdit", "5"},     {"layoutWidthEdit", "4"},
+                           {"layoutHeightEdit", "2,5"},   {"listenerDistanceEdit", "2,5"},
                            {"listenerOffsetEdit", "0,6"}, {"layoutEarHeightEdit", "1,1"}};
     QTest::newRow("ITU 5.1 off-centre: R held in the corner")
         << int(S5_1) << int(Itu) << offCentre << "R"
@@ -158,9 +158,9 @@ void TestSystemLayoutSection::tableShowsTheLayout_data()
         << QStringList{"3,90", "2,97", "1,10", "1,38", "+110,0", "0,0", "4,05", "−6,0"}
         << "Углы не выдержаны у R: стены не дают, колонки стоят как можно ближе к ним.";
     QTest::newRow("5.1.2: Ltm at 45° under 2,44 m, ears 0,91 m")
-        << int(S5_1_2) << int(Home) << Fields{{"layoutHeightEdit", "2,44"}, {"layoutEarHeightEdit", "0,91"}}
-        << "Ltm" << QStringList{"0,72", "3,60", "2,44", "2,16", "−90,0", "+45,0", "5,47", "−5,4"}
-        << "";
+        << int(S5_1_2) << int(Home)
+        << Fields{{"layoutHeightEdit", "2,44"}, {"layoutEarHeightEdit", "0,91"}} << "Ltm"
+        << QStringList{"0,72", "3,60", "2,44", "2,16", "−90,0", "+45,0", "5,47", "−5,4"} << "";
     QTest::newRow("7.1.4 in 3 × 3 m at 30°: the tops in the corners")
         << int(S7_1_4) << int(Home)
         << Fields{{"layoutLengthEdit", "3"},
