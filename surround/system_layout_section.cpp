@@ -70,7 +70,9 @@ SystemLayoutSection::SystemLayoutSection(QWidget* parent)
     ui_->speakerTable->setFont(tableFont);
     QHeaderView* header = ui_->speakerTable->horizontalHeader();
     header->setSectionResizeMode(QHeaderView::Stretch);
-    header->setDefaultAlignment(Qt::AlignCenter);
+    // Headers wrap at their spaces, two lines high, so that the columns stay narrow.
+    header->setDefaultAlignment(Qt::Alignment::fromInt(Qt::AlignCenter | Qt::TextWordWrap));
+    header->setFixedHeight(2 * header->fontMetrics().lineSpacing() + 8);
     ui_->speakerTable->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
 
     const NumberFormat format = NumberFormat::system();
@@ -226,8 +228,7 @@ QString SystemLayoutSection::tableText() const
     const QTableWidget* table = ui_->speakerTable;
     QStringList header{tr("Колонка")};
     for (int column = 0; column < table->columnCount(); ++column)
-        header << table->horizontalHeaderItem(column)->text().replace(QLatin1Char('\n'),
-                                                                      QLatin1Char(' '));
+        header << table->horizontalHeaderItem(column)->text();
     QStringList lines{header.join(QLatin1Char('\t'))};
     for (int row = 0; row < table->rowCount(); ++row) {
         QStringList cells{table->verticalHeaderItem(row)->text()};

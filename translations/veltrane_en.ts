@@ -987,34 +987,24 @@ it is 1.7 m. The height of the ceiling speaker above the floor is known as well.
         <translation>z, m</translation>
     </message>
     <message>
-        <source>До ушей,
-м</source>
-        <translation>To the ears,
-m</translation>
+        <source>До ушей, м</source>
+        <translation>To the ears, m</translation>
     </message>
     <message>
-        <source>Азимут,
-°</source>
-        <translation>Azimuth,
-°</translation>
+        <source>Азимут, °</source>
+        <translation>Azimuth, °</translation>
     </message>
     <message>
-        <source>Угол
-места, °</source>
-        <translation>Elevation,
-°</translation>
+        <source>Угол места, °</source>
+        <translation>Elevation, °</translation>
     </message>
     <message>
-        <source>Задержка,
-мс</source>
-        <translation>Delay,
-ms</translation>
+        <source>Задержка, мс</source>
+        <translation>Delay, ms</translation>
     </message>
     <message>
-        <source>Уровень,
-дБ</source>
-        <translation>Trim,
-dB</translation>
+        <source>Уровень, дБ</source>
+        <translation>Trim, dB</translation>
     </message>
     <message>
         <source>План</source>
