@@ -4,15 +4,19 @@
 
 #include "ceiling_layout.h"
 
+#include "common/colour_scheme.h"
 #include "common/message_boxes.h"
 #include "common/numbers.h"
 #include "common/window_basics.h"
 
 #include <QClipboard>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLoggingCategory>
 #include <QStandardItemModel>
+
+#include <algorithm>
 
 #include "veltrane_programs.h"
 
@@ -97,6 +101,38 @@ SystemLayoutSection::SystemLayoutSection(QWidget* parent)
     connect(ui_->guidelineCombo, &QComboBox::currentIndexChanged, this,
             &SystemLayoutSection::chooseGuideline);
     connect(ui_->copyTableButton, &QPushButton::clicked, this, &SystemLayoutSection::copyTable);
+    ui_->speakerTable->installEventFilter(this);
+    showFocusInTable();
+}
+
+void SystemLayoutSection::showFocusInTable()
+{
+    // The row lit by the focus in the focus's own colour, which stands at 3:1 from the fields'
+    // ground in either scheme, where the highlight reaches less in the dark one; its text in the
+    // fields' ground colour reads on it.
+    const ColourScheme scheme = schemeOf(palette());
+    QPalette lit = palette();
+    lit.setColor(QPalette::Highlight, focusColour(scheme));
+    if (scheme == ColourScheme::Dark)
+        lit.setColor(QPalette::HighlightedText, lit.color(QPalette::Base));
+    ui_->speakerTable->setPalette(lit);
+}
+
+void SystemLayoutSection::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        showFocusInTable();
+}
+
+bool SystemLayoutSection::eventFilter(QObject* watched, QEvent* event)
+{
+    // The table shows that it has the focus by its current speaker's row, lit across.
+    if (watched == ui_->speakerTable && event->type() == QEvent::FocusIn)
+        ui_->speakerTable->selectRow(std::max(0, ui_->speakerTable->currentRow()));
+    if (watched == ui_->speakerTable && event->type() == QEvent::FocusOut)
+        ui_->speakerTable->clearSelection();
+    return QWidget::eventFilter(watched, event);
 }
 
 SystemLayoutSection::~SystemLayoutSection() = default;

@@ -32,6 +32,10 @@ public:
     // The table as tab-separated lines, a header line first.
     QString tableText() const;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
 private:
     SystemLayoutInputs inputs() const;
     void showLayout(const SystemLayout& layout);
@@ -39,6 +43,7 @@ private:
     void chooseSystem();
     void chooseGuideline();
     void copyTable();
+    void showFocusInTable();
 
     std::unique_ptr<Ui::SystemLayoutSection> ui_;
 };

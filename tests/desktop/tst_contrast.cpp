@@ -25,12 +25,14 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QStyle>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
 #include <chrono>
 #include <cmath>
+#include <functional>
 #include <memory>
 
 namespace veltrane::testing {
@@ -81,6 +83,27 @@ std::unique_ptr<QWidget> openOnDesktop(const QString& program, const QString& de
     if (!QTest::qWaitFor([&] { return schemeOf(window->palette()) == scheme; }))
         return nullptr;
     return window;
+}
+
+// Turns each page of the open panel's tabs, its sections' and their own, to the front in turn and
+// calls `measure` on each, past the first that shows as the panel opens.
+void eachFurtherPanelPage(QWidget* window, const std::function<void()>& measure)
+{
+    auto* sections = window->findChild<QTabWidget*>(QStringLiteral("panelSections"));
+    if (!sections)
+        return;
+    for (int section = 0; section < sections->count(); ++section) {
+        if (section > 0) {
+            sections->setCurrentIndex(section);
+            measure();
+        }
+        for (auto* inner : sections->widget(section)->findChildren<QTabWidget*>()) {
+            for (int page = 1; page < inner->count(); ++page) {
+                inner->setCurrentIndex(page);
+                measure();
+            }
+        }
+    }
 }
 
 } // namespace
@@ -143,6 +166,7 @@ void TestContrast::everyTextReadable()
     if (auto* more = window->findChild<QAbstractButton*>("moreToggle")) { // the further answers
         more->click();
         texts += measureTexts(window.get());
+        eachFurtherPanelPage(window.get(), [&] { texts += measureTexts(window.get()); });
     }
     QVERIFY(texts.size() >= 4);
     QStringList faults;
@@ -181,9 +205,13 @@ void TestContrast::controlsStandOut()
     QList<BoundaryContrast> boundaries = measureBoundaries(window.get());
     if (auto* more = window->findChild<QAbstractButton*>("moreToggle")) {
         more->click();
-        if (QWidget* focused = QApplication::focusWidget())
-            focused->clearFocus();
-        boundaries += measureBoundaries(window.get());
+        const auto measure = [&] {
+            if (QWidget* focused = QApplication::focusWidget())
+                focused->clearFocus();
+            boundaries += measureBoundaries(window.get());
+        };
+        measure();
+        eachFurtherPanelPage(window.get(), measure);
     }
     QVERIFY(!boundaries.isEmpty());
     QStringList faults;
@@ -247,6 +275,7 @@ void TestContrast::focusShows()
         // The panel's controls are new; the ones measured already are measured again.
         changes.clear();
         measureEach();
+        eachFurtherPanelPage(window.get(), measureEach);
     }
     QVERIFY(!changes.isEmpty());
     QStringList faults;
