@@ -15,6 +15,8 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
@@ -70,14 +72,17 @@ void TestPanelsFitTheScreen::initTestCase()
 void TestPanelsFitTheScreen::openPanelFits_data()
 {
     QTest::addColumn<CreateWindow>("create");
+    QTest::addColumn<int>("section"); // the panel's tab turned to the front
     QTest::newRow("ludvar") << CreateWindow([](const QString& programs) {
         return made(std::make_unique<sound_pressure::SoundPressureWindow>(programs));
-    });
-    QTest::newRow("ambisk") << CreateWindow(
+    }) << 0;
+    const CreateWindow ambisk(
         [](const QString&) { return made(std::make_unique<surround::SurroundWindow>()); });
+    QTest::newRow("ambisk, ceiling") << ambisk << 0;
+    QTest::newRow("ambisk, layout") << ambisk << 1;
     QTest::newRow("nodra") << CreateWindow([](const QString& programs) {
         return made(std::make_unique<filter_q::FilterQWindow>(programs));
-    });
+    }) << 0;
 }
 
 void TestPanelsFitTheScreen::openPanelFits()
@@ -94,6 +99,14 @@ void TestPanelsFitTheScreen::openPanelFits()
 
     boxesOf([&] { QTest::mouseClick(opened.panel->toggle(), Qt::LeftButton); });
     QVERIFY(opened.panel->isOpen());
+    QFETCH(int, section);
+    if (section > 0) {
+        auto* sections = opened.panel->panel()->findChild<QTabWidget*>("panelSections");
+        QVERIFY(sections);
+        QTabBar* bar = sections->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(section).center());
+        QTRY_COMPARE(sections->currentIndex(), section);
+    }
     const QRect available = window->screen()->availableGeometry();
     QTRY_VERIFY2_WITH_TIMEOUT(
         available.contains(window->frameGeometry()),
