@@ -74,6 +74,9 @@ SystemLayoutSection::SystemLayoutSection(QWidget* parent)
     ui_->speakerTable->setFont(tableFont);
     QHeaderView* header = ui_->speakerTable->horizontalHeader();
     header->setSectionResizeMode(QHeaderView::Stretch);
+    // x, y and z take no more than their figures, the longer headers the rest.
+    for (int column = 0; column < 3; ++column)
+        header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
     // Headers wrap at their spaces, two lines high, so that the columns stay narrow.
     header->setDefaultAlignment(Qt::Alignment::fromInt(Qt::AlignCenter | Qt::TextWordWrap));
     header->setFixedHeight(2 * header->fontMetrics().lineSpacing() + 8);
