@@ -80,7 +80,10 @@ SystemLayoutSection::SystemLayoutSection(QWidget* parent)
     // Headers wrap at their spaces, two lines high, so that the columns stay narrow.
     header->setDefaultAlignment(Qt::Alignment::fromInt(Qt::AlignCenter | Qt::TextWordWrap));
     header->setFixedHeight(2 * header->fontMetrics().lineSpacing() + 8);
-    ui_->speakerTable->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // One line a speaker, as many rows in sight as the panel holds.
+    QHeaderView* rows = ui_->speakerTable->verticalHeader();
+    rows->setSectionResizeMode(QHeaderView::Fixed);
+    rows->setDefaultSectionSize(rows->fontMetrics().height() + 6);
 
     const NumberFormat format = NumberFormat::system();
     const auto set = [&](QLineEdit* field, long double value) {
