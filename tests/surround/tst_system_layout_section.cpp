@@ -9,6 +9,8 @@
 #include "common/more_panel.h"
 
 #include "support/contrast.h"
+#include "support/language.h"
+#include "support/layout_check.h"
 #include "support/window_driver.h"
 
 #include <QClipboard>
@@ -45,7 +47,7 @@ public:
         auto* tabs = get<QTabWidget>("panelSections");
         QTabBar* bar = tabs->tabBar();
         const int index = 1;
-        QCOMPARE_EQ(tabs->tabText(index), QStringLiteral("Раскладка"));
+        QCOMPARE_EQ(tabs->tabText(index), surround::SurroundWindow::tr("Раскладка"));
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
         QTRY_COMPARE(tabs->currentIndex(), index);
     }
@@ -99,6 +101,8 @@ class TestSystemLayoutSection final : public QObject {
 private Q_SLOTS:
     void init();
     void builtAsThePanelFirstOpens();
+    void layoutHolds_data();
+    void layoutHolds();
     void tableShowsTheLayout_data();
     void tableShowsTheLayout();
     void inputsThatDoNotAddUpGetTheBox_data();
@@ -125,6 +129,36 @@ void TestSystemLayoutSection::builtAsThePanelFirstOpens()
     QCOMPARE(ambisk.rowNames(),
              (QStringList{"L", "C", "R", "Ls", "Rs", "Lrs", "Rrs", "Ltf", "Rtf", "Ltr", "Rtr"}));
     QCOMPARE(ambisk.text("warningResultLabel"), QString());
+}
+
+void TestSystemLayoutSection::layoutHolds_data()
+{
+    addLanguageRows();
+}
+
+// Every caption fits, nothing overlaps, with the longest results: the warning naming every speaker
+// of 9.1.6 off its angle in a small room, and each of the results' pages.
+void TestSystemLayoutSection::layoutHolds()
+{
+    QFETCH(Language, language);
+    const LanguageScope scope(language);
+    Ambisk ambisk;
+    ambisk.openLayout();
+    ambisk.choose("systemCombo", S9_1_6);
+    ambisk.typeAll(
+        {{"layoutLengthEdit", "2"}, {"layoutWidthEdit", "1"}, {"listenerDistanceEdit", "1"}});
+    QVERIFY(ambisk.click("calculateButton").isEmpty());
+    QVERIFY(!ambisk.text("warningResultLabel").isEmpty());
+    // The angle stands after the "=" that ends its caption; the ceiling view covers the wall view.
+    const LayoutExceptions exceptions{
+        {{"angleValueLabel", "angleLabel"}, {"ceilingPanel", "*"}}, {}, 0};
+    VERIFY_LAYOUT(ambisk.window.get(), exceptions);
+    // The panel's scroll area has no name of its own, where the window's check stops: the section
+    // is checked as a whole of its own.
+    const QWidget* section = ambisk.get("SystemLayoutSection");
+    VERIFY_LAYOUT(section);
+    ambisk.get<QTabWidget>("resultTabs")->setCurrentIndex(1);
+    VERIFY_LAYOUT(section);
 }
 
 void TestSystemLayoutSection::tableShowsTheLayout_data()
