@@ -38,16 +38,16 @@ public:
     int maximum;
 };
 
-class LinkAccessible final : public QAccessibleWidget {
+// A control a reader names by its shown text (where no name is set) and presses with its press
+// action.
+class PressableAccessible : public QAccessibleWidget {
 public:
-    explicit LinkAccessible(LinkLabel* link)
-        : QAccessibleWidget(link, QAccessible::Link)
-    {}
+    using QAccessibleWidget::QAccessibleWidget;
 
     QString text(QAccessible::Text kind) const override
     {
         if (kind == QAccessible::Name && widget()->accessibleName().isEmpty())
-            return static_cast<const LinkLabel*>(widget())->text();
+            return shownText();
         return QAccessibleWidget::text(kind);
     }
     QStringList actionNames() const override
@@ -57,10 +57,28 @@ public:
     void doAction(const QString& action) override
     {
         if (action == pressAction())
-            Q_EMIT static_cast<LinkLabel*>(widget())->clicked();
+            press();
         else
             QAccessibleWidget::doAction(action);
     }
+
+protected:
+    virtual QString shownText() const = 0;
+    virtual void press() = 0;
+};
+
+class LinkAccessible final : public PressableAccessible {
+public:
+    explicit LinkAccessible(LinkLabel* link)
+        : PressableAccessible(link, QAccessible::Link)
+    {}
+
+protected:
+    QString shownText() const override { return link()->text(); }
+    void press() override { Q_EMIT link()->clicked(); }
+
+private:
+    LinkLabel* link() const { return static_cast<LinkLabel*>(widget()); }
 };
 
 class DecorationAccessible final : public QAccessibleWidget {
@@ -79,37 +97,24 @@ public:
 
 // A button that shows or hides part of its window, as a reader should say it: "expanded" or
 // "collapsed", not "pressed".
-class ExpandingToggleAccessible final : public QAccessibleWidget {
+class ExpandingToggleAccessible final : public PressableAccessible {
 public:
     explicit ExpandingToggleAccessible(QAbstractButton* toggle)
-        : QAccessibleWidget(toggle, QAccessible::Button)
+        : PressableAccessible(toggle, QAccessible::Button)
     {}
 
-    QString text(QAccessible::Text kind) const override
-    {
-        if (kind == QAccessible::Name && widget()->accessibleName().isEmpty())
-            return button()->text().remove(u'&');
-        return QAccessibleWidget::text(kind);
-    }
     QAccessible::State state() const override
     {
-        QAccessible::State state = QAccessibleWidget::state();
+        QAccessible::State state = PressableAccessible::state();
         state.expandable = true;
         state.expanded = button()->isChecked();
         state.collapsed = !button()->isChecked();
         return state;
     }
-    QStringList actionNames() const override
-    {
-        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
-    }
-    void doAction(const QString& action) override
-    {
-        if (action == pressAction())
-            button()->click();
-        else
-            QAccessibleWidget::doAction(action);
-    }
+
+protected:
+    QString shownText() const override { return button()->text().remove(u'&'); }
+    void press() override { button()->click(); }
 
 private:
     QAbstractButton* button() const { return static_cast<QAbstractButton*>(widget()); }

@@ -2,16 +2,32 @@
 
 // Calculations run in one guarded block: every parse failure and every arithmetic fault
 // (division by zero, invalid operation, overflow) throws CalculationFailure, and the handler
-// shows its calculator's one error text. Intermediate values are long double (80-bit on x86-64).
+// shows its calculator's one error text, or the failure's own where it has one. Intermediate
+// values are long double (80-bit on x86-64).
+
+#include <QString>
 
 #include <cstdint>
 #include <stdexcept>
+#include <utility>
 
 namespace veltrane {
 
 class CalculationFailure : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+    // A failure with a reason the user is told in its own words, in place of the calculator's one
+    // error text: `explanation` is a translated message, one line a line of the box.
+    CalculationFailure(const char* what, QString explanation)
+        : std::runtime_error(what)
+        , explanation_(std::move(explanation))
+    {}
+
+    // Empty where the calculator's one error text stands for the failure.
+    const QString& explanation() const { return explanation_; }
+
+private:
+    QString explanation_;
 };
 
 namespace arith {

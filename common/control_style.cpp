@@ -118,9 +118,9 @@ public:
     {
         QProxyStyle::drawControl(element, option, painter, widget);
         // The platform's style marks a focused push button by its outline's colour alone, and a
-        // flat one not at all. The frame goes over the outline, clear of a caption that fills
-        // the button.
-        if (element == CE_PushButton && focused(option))
+        // flat one not at all; a focused tab bar's current tab not at all. The frame goes over
+        // the outline, clear of a caption that fills the button or tab.
+        if ((element == CE_PushButton || element == CE_TabBarTabLabel) && focused(option))
             focusFrame(painter, option, option->rect);
         // Nor does it mark the focused tab of a tab bar.
         if (element == CE_TabBarTabLabel && focused(option))

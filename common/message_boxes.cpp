@@ -98,16 +98,19 @@ bool calculateOrExplain(QWidget* parent, const QLoggingCategory& trace,
                         const std::function<void()>& calculation, const QStringList& explanation,
                         FailureBox box)
 {
+    QStringList shown = explanation;
     try {
         calculation();
         return true;
     } catch (const CalculationFailure& failure) {
         qCDebug(trace) << "Calculation failed:" << failure.what();
+        if (!failure.explanation().isEmpty())
+            shown = lines(failure.explanation());
     }
     if (box == FailureBox::Error)
-        errorBox(parent, explanation);
+        errorBox(parent, shown);
     else
-        plainBox(parent, explanation);
+        plainBox(parent, shown);
     return false;
 }
 

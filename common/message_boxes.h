@@ -26,7 +26,7 @@ enum class FailureBox { Error, Plain };
 
 // Runs `calculation` and returns true; where it fails (CalculationFailure: a text that is no
 // number, an arithmetic fault), notes the reason in `trace`, shows `explanation` in a box over
-// `parent` and returns false.
+// `parent`, or the failure's own explanation where it has one, and returns false.
 bool calculateOrExplain(QWidget* parent, const QLoggingCategory& trace,
                         const std::function<void()>& calculation, const QStringList& explanation,
                         FailureBox box = FailureBox::Error);

@@ -470,4 +470,9 @@ QString readableNumberText(long double value, int decimals, const NumberFormat& 
            power;
 }
 
+QString groupedIntegerText(std::int64_t value, const NumberFormat& format)
+{
+    return readableNumberText(static_cast<long double>(value), 0, format);
+}
+
 } // namespace veltrane

@@ -68,4 +68,7 @@ QString groupedTwoDecimalText(long double value, const NumberFormat& format);
 QString readableNumberText(long double value, int decimals, const NumberFormat& format,
                            int integerDigits = 15);
 
+// A count as a result shows it: readableNumberText with no decimals ("1 234 567").
+QString groupedIntegerText(std::int64_t value, const NumberFormat& format);
+
 } // namespace veltrane

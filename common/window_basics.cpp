@@ -116,11 +116,16 @@ public:
 void setWindowLook(QWidget* window)
 {
     window->setPalette(windowPalette(desktopScheme()));
-    // "MS Sans Serif" where it exists; elsewhere a narrow Arial-metric face keeps every text
-    // inside its fixed-width label, where a wide one would clip it.
+    // "MS Sans Serif" on Windows; elsewhere a narrow Arial-metric face keeps every text inside its
+    // fixed-width label, where a wide one would clip it. On Linux the one family installed with
+    // the programs: each family fontconfig lacks costs a search for its fallbacks at start.
     QFont font = window->font();
+#ifdef Q_OS_WIN
     font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
                       QStringLiteral("Arial")});
+#else
+    font.setFamilies({QStringLiteral("Liberation Sans")});
+#endif
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(13);
     font.setBold(true);

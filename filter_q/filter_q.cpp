@@ -3,17 +3,26 @@
 #include "common/arithmetic.h"
 #include "common/numbers.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 #include <numbers>
 
 namespace veltrane::filter_q {
 
-FilterQ::Outcome FilterQ::calculate(const QString& centreText, const QString& upperText)
+void FilterQ::calculate(const QString& centreText, const QString& upperText)
 {
     upper = readIntegerText(upperText);
     centre = readIntegerText(centreText);
-    if (!(centre < upper))
-        return Outcome::CentreNotBelowUpper;
+    if (!(centre < upper)) {
+        throw CalculationFailure(
+            "the centre is not below the upper frequency",
+            QCoreApplication::translate("veltrane::filter_q::FilterQ",
+                                        "Ошибка # 02\n"
+                                        "\n"
+                                        "Центральная частота больше верхней!\n"
+                                        "Проверьте правильность ввода и попробуйте ещё раз."));
+    }
 
     const long double ratio = arith::divide(upper, centre);
     // C² ÷ U beyond 32 bits (a centre far below a negative upper) is a fault, not a wrapped number.
@@ -26,7 +35,6 @@ FilterQ::Outcome FilterQ::calculate(const QString& centreText, const QString& up
                                         static_cast<long double>(hundredth));
     lower = newLower;
     q = newQ;
-    return Outcome::Computed;
 }
 
 namespace {

@@ -14,11 +14,6 @@
 namespace veltrane::filter_q {
 
 struct FilterQ {
-    enum class Outcome {
-        Computed,            // L and Q are new
-        CentreNotBelowUpper, // C stored, L and Q kept
-    };
-
     // Kept between calculations; a Q of 0 means none has been computed yet.
     std::int32_t upper = 0;
     std::int32_t centre = 0;
@@ -26,9 +21,10 @@ struct FilterQ {
     long double q = 0; // holds a double's precision
 
     // Parses the upper field, then the centre field, storing the centre as it is read. Throws
-    // CalculationFailure for a field that is no integer text and for an arithmetic fault; what
+    // CalculationFailure for a field that is no integer text and for an arithmetic fault, and
+    // with an explanation of its own (error 02) for a centre not below the upper frequency; what
     // was stored before the failure stays.
-    Outcome calculate(const QString& centreText, const QString& upperText);
+    void calculate(const QString& centreText, const QString& upperText);
 };
 
 // The width in octaves of the band from `centre` to `upper`, 2·log2(upper / centre), exact;

@@ -56,58 +56,39 @@ QStringList informationText()
                  QString::fromUtf16(programs::filterQ.version)));
 }
 
-// The numbered messages, shown in plain boxes.
-namespace messages {
+// The numbered messages, shown in plain boxes (error 02 is the computation's own).
+enum class Message { WrongFrequencies, NoQYet, EmptyList, NoSettingsFile, WrongQOrOctaves };
 
-QStringList wrongFrequencies()
+QStringList message(Message message)
 {
-    return lines(FilterQWindow::tr("Ошибка # 01\n"
-                                   "Неправильно указаны частоты!\n"
-                                   "\n"
-                                   "Проверьте правильность ввода и попробуйте ещё раз."));
+    static constexpr const char* texts[] = {
+        QT_TRANSLATE_NOOP("veltrane::filter_q::FilterQWindow",
+                          "Ошибка # 01\n"
+                          "Неправильно указаны частоты!\n"
+                          "\n"
+                          "Проверьте правильность ввода и попробуйте ещё раз."),
+        QT_TRANSLATE_NOOP("veltrane::filter_q::FilterQWindow",
+                          "Ошибка # 03\n"
+                          "Необходимо вычислить значение Q.\n"
+                          "\n"
+                          "Введите нужные данные и нажмите кнопку \"Вычислить\"."),
+        QT_TRANSLATE_NOOP("veltrane::filter_q::FilterQWindow",
+                          "Ошибка # 04\n"
+                          "Сохранённый список пуст!\n"
+                          "\n"
+                          "Добавьте элементы в список перед сохранением в файл."),
+        QT_TRANSLATE_NOOP("veltrane::filter_q::FilterQWindow",
+                          "Ошибка # 05\n"
+                          "Файл с настройками не найден!\n"
+                          "\n"
+                          "Восстановлены настройки по умолчанию."),
+        QT_TRANSLATE_NOOP("veltrane::filter_q::FilterQWindow",
+                          "Ошибка # 06\n"
+                          "Неправильно указаны Q или ширина полосы!\n"
+                          "\n"
+                          "Введите число больше 0 и попробуйте ещё раз.")};
+    return lines(FilterQWindow::tr(texts[static_cast<int>(message)]));
 }
-
-QStringList centreAboveUpper()
-{
-    return lines(FilterQWindow::tr("Ошибка # 02\n"
-                                   "\n"
-                                   "Центральная частота больше верхней!\n"
-                                   "Проверьте правильность ввода и попробуйте ещё раз."));
-}
-
-QStringList noQYet()
-{
-    return lines(FilterQWindow::tr("Ошибка # 03\n"
-                                   "Необходимо вычислить значение Q.\n"
-                                   "\n"
-                                   "Введите нужные данные и нажмите кнопку \"Вычислить\"."));
-}
-
-QStringList emptyList()
-{
-    return lines(FilterQWindow::tr("Ошибка # 04\n"
-                                   "Сохранённый список пуст!\n"
-                                   "\n"
-                                   "Добавьте элементы в список перед сохранением в файл."));
-}
-
-QStringList noSettingsFile()
-{
-    return lines(FilterQWindow::tr("Ошибка # 05\n"
-                                   "Файл с настройками не найден!\n"
-                                   "\n"
-                                   "Восстановлены настройки по умолчанию."));
-}
-
-QStringList wrongQOrOctaves()
-{
-    return lines(FilterQWindow::tr("Ошибка # 06\n"
-                                   "Неправильно указаны Q или ширина полосы!\n"
-                                   "\n"
-                                   "Введите число больше 0 и попробуйте ещё раз."));
-}
-
-} // namespace messages
 
 // Wayland gives a program no way to keep its window above the others.
 bool canStayOnTop()
@@ -214,7 +195,7 @@ void FilterQWindow::loadSettings()
     if (const auto ini = settingsFile_.read()) {
         settings = FilterQSettings::read(*ini, screen);
     } else {
-        plainBox(this, messages::noSettingsFile());
+        plainBox(this, message(Message::NoSettingsFile));
         settings.position = FilterQSettings::defaultPosition(screen);
     }
     ui_->openFileCheck->setChecked(settings.openFile);
@@ -225,16 +206,11 @@ void FilterQWindow::loadSettings()
 
 void FilterQWindow::calculate()
 {
-    auto outcome = FilterQ::Outcome::Computed;
     if (!calculateOrExplain(
             this, trace(),
-            [&] { outcome = filter_.calculate(ui_->centreEdit->text(), ui_->upperEdit->text()); },
-            messages::wrongFrequencies(), FailureBox::Plain))
+            [&] { filter_.calculate(ui_->centreEdit->text(), ui_->upperEdit->text()); },
+            message(Message::WrongFrequencies), FailureBox::Plain))
         return;
-    if (outcome == FilterQ::Outcome::CentreNotBelowUpper) {
-        plainBox(this, messages::centreAboveUpper());
-        return;
-    }
     setAutoSizedText(ui_->lowerResultLabel, QString::number(filter_.lower));
     setAutoSizedText(ui_->qResultLabel, generalNumberText(filter_.q, NumberFormat::system()));
     if (morePanel_->isOpen())
@@ -251,47 +227,24 @@ void FilterQWindow::showBandwidth()
                 : QStringLiteral("???"));
 }
 
+// The converter writes its numbers as the panel shows every result, and reads them back so.
 void FilterQWindow::convert()
 {
-    if (convertsFromQ_)
-        convertFromQ();
-    else
-        convertFromOctaves();
-}
-
-// The converter writes its numbers as the panel shows every result, and reads them back so.
-void FilterQWindow::convertFromQ()
-{
-    convertsFromQ_ = true;
+    const bool fromQ = convertsFromQ_;
     calculateOrExplain(
         this, trace(),
         [&] {
             const NumberFormat format = NumberFormat::system();
-            const long double q = readAboveZero(bandwidth_->qEdit->text(), format);
-            const QString octaves = readableNumberText(octavesForQ(q), 3, format);
+            const long double typed = readAboveZero(
+                (fromQ ? bandwidth_->qEdit : bandwidth_->octavesEdit)->text(), format);
+            const long double q = fromQ ? typed : qForOctaves(typed);
+            const QString other = readableNumberText(fromQ ? octavesForQ(q) : q, 3, format);
             const QStringList edges = bandEdgeTexts(q);
-            bandwidth_->octavesEdit->setText(octaves);
+            (fromQ ? bandwidth_->octavesEdit : bandwidth_->qEdit)->setText(other);
             converterQ_ = q;
             showBandEdges(edges);
         },
-        messages::wrongQOrOctaves(), FailureBox::Plain);
-}
-
-void FilterQWindow::convertFromOctaves()
-{
-    convertsFromQ_ = false;
-    calculateOrExplain(
-        this, trace(),
-        [&] {
-            const NumberFormat format = NumberFormat::system();
-            const long double q =
-                qForOctaves(readAboveZero(bandwidth_->octavesEdit->text(), format));
-            const QStringList edges = bandEdgeTexts(q);
-            bandwidth_->qEdit->setText(readableNumberText(q, 3, format));
-            converterQ_ = q;
-            showBandEdges(edges);
-        },
-        messages::wrongQOrOctaves(), FailureBox::Plain);
+        message(Message::WrongQOrOctaves), FailureBox::Plain);
 }
 
 QStringList FilterQWindow::bandEdgeTexts(long double q) const
@@ -328,7 +281,7 @@ void FilterQWindow::followCentre()
 void FilterQWindow::addResult(Trigger trigger)
 {
     if (!results_.add(filter_.centre, filter_.q, NumberFormat::system())) {
-        plainBox(this, messages::noQYet());
+        plainBox(this, message(Message::NoQYet));
         return;
     }
     if (trigger == Trigger::HotKey)
@@ -345,7 +298,7 @@ void FilterQWindow::clearResults(Trigger trigger)
 void FilterQWindow::saveResults()
 {
     if (results_.isEmpty()) {
-        plainBox(this, messages::emptyList());
+        plainBox(this, message(Message::EmptyList));
         return;
     }
     QFileDialog dialog(this);
@@ -394,6 +347,17 @@ void FilterQWindow::setStatus(const QString& text)
     ui_->statusBar->showMessage(text);
 }
 
+std::function<void()> FilterQWindow::hotKeyAction(int key)
+{
+    switch (key) {
+    case Qt::Key_A: return [this] { addResult(Trigger::HotKey); };
+    case Qt::Key_D: return [this] { clearResults(Trigger::HotKey); };
+    case Qt::Key_I: return [this] { showInformation(); };
+    case Qt::Key_S: return [this] { saveResults(); };
+    default: return {};
+    }
+}
+
 bool FilterQWindow::handleFieldKey(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
@@ -404,35 +368,22 @@ bool FilterQWindow::handleFieldKey(QKeyEvent* event)
         return false;
     // A hot key is taken here and leaves the field as it was: Qt's line edit would select all on
     // Ctrl+A and delete a character on Ctrl+D.
-    switch (event->key()) {
-    case Qt::Key_A: addResult(Trigger::HotKey); return true;
-    case Qt::Key_D: clearResults(Trigger::HotKey); return true;
-    case Qt::Key_I: showInformation(); return true;
-    case Qt::Key_S: saveResults(); return true;
-    default: return false;
-    }
+    const std::function<void()> action = hotKeyAction(event->key());
+    if (action)
+        action();
+    return bool(action);
 }
 
 bool FilterQWindow::handleConverterKey(QObject* field, QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        if (field == bandwidth_->qEdit)
-            convertFromQ();
-        else
-            convertFromOctaves();
+        convertsFromQ_ = field == bandwidth_->qEdit;
+        convert();
         return true;
     }
     // The hot keys belong to the frequency fields; here they do nothing, and leave the field as
     // it was.
-    if (!(event->modifiers() & Qt::ControlModifier))
-        return false;
-    switch (event->key()) {
-    case Qt::Key_A:
-    case Qt::Key_D:
-    case Qt::Key_I:
-    case Qt::Key_S: return true;
-    default: return false;
-    }
+    return (event->modifiers() & Qt::ControlModifier) && hotKeyAction(event->key());
 }
 
 bool FilterQWindow::eventFilter(QObject* watched, QEvent* event)

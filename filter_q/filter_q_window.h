@@ -16,6 +16,7 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -60,15 +61,15 @@ private:
     void saveResults();
     void applyStayOnTop();
     void showInformation();
+    // What Ctrl with `key` does in a frequency field: the hot keys the information box lists.
+    std::function<void()> hotKeyAction(int key);
     bool handleFieldKey(QKeyEvent* event);
     bool handleConverterKey(QObject* field, QKeyEvent* event);
     // The panel's section for the band's width and the Q converter, as it first opens.
     QWidget* buildBandwidthSection(QWidget* parent);
     void showBandwidth();
-    // Enter in the Q field or in the octaves field: the other one follows, and the band's edges.
-    void convertFromQ();
-    void convertFromOctaves();
-    // The convert button: from the field typed in last, the Q field before any.
+    // Enter in the Q field or in the octaves field, or the convert button: from the field typed in
+    // last (the Q field before any) the other one follows, and the band's edges.
     void convert();
     // The edges for q about the centre field's frequency, "???" while it holds none; throws
     // CalculationFailure where they lie beyond any number.

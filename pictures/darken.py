@@ -4,8 +4,8 @@
 Every colour of the drawing goes through one mapping, in the OKLCh space (perceptual lightness,
 chroma, hue):
   - neutral colours (chroma up to NEUTRAL_CHROMA: white, greys, black, faintly tinted greys) have
-    their lightness turned over, white becoming the dark ground (#202020) and black the light
-    text colour (#e6e6e6), hue and chroma kept: the paper turns dark, the ink light;
+    their lightness turned over, white becoming the dark scheme's window colour and black its
+    text colour (common/colours.ini), hue and chroma kept: the paper turns dark, the ink light;
   - accent colours (chroma from ACCENT_CHROMA up: the colour maps, arrows, shirts, buttons) keep
     their colour, only raised to ACCENT_LIGHTNESS where they are darker, to read on dark;
   - colours between the two are blended from both, so that gradients stay smooth.
@@ -16,15 +16,21 @@ The source steers this with two kinds of attributes, which the light rendering i
                      label, say).
 Filters (the blurs) work in sRGB in the dark variant: see darken().
 Usage: darken.py SOURCE.svg > dark.svg
+       darken.py --colour SCHEME NAME   (prints a colour of common/colours.ini, for render.sh)
 """
+
+import configparser
+import os
 
 import math
 import re
 import sys
 from xml.dom import minidom
 
-GROUND = "#202020"  # the dark palette's window colour: where white goes
-INK = "#e6e6e6"  # the dark palette's text colour: where black goes
+COLOURS = configparser.ConfigParser(interpolation=None)
+COLOURS.read(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "common", "colours.ini"))
+GROUND = COLOURS["dark"]["window"]  # where white goes
+INK = COLOURS["dark"]["text"]  # where black goes
 NEUTRAL_CHROMA = 0.04
 ACCENT_CHROMA = 0.10
 ACCENT_LIGHTNESS = 0.62
@@ -128,8 +134,11 @@ def darken(element, keep=False):
 
 
 def main():
+    if len(sys.argv) == 4 and sys.argv[1] == "--colour":
+        print(COLOURS[sys.argv[2]][sys.argv[3]])
+        return
     if len(sys.argv) != 2:
-        sys.exit("usage: darken.py SOURCE.svg > dark.svg")
+        sys.exit("usage: darken.py SOURCE.svg > dark.svg | darken.py --colour SCHEME NAME")
     document = minidom.parse(sys.argv[1])
     darken(document.documentElement)
     sys.stdout.write(document.toxml())

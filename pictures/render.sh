@@ -2,17 +2,18 @@
 # Renders the editable SVG sources into the pictures the programs compile in: each at the SVG's
 # own size, and at twice that for screens of double density (Qt's NAME@2x naming, which the
 # programs pick by the screen's device pixel ratio).
-#   NAME.jpg.svg -> NAME.jpg, NAME@2x.jpg  progressive JPEG, on white
+#   NAME.jpg.svg -> NAME.jpg, NAME@2x.jpg  progressive JPEG, on the light window colour
 #   NAME.png.svg -> NAME.png, NAME@2x.png  PNG, transparent
 # and, from the same source, the variant for the dark colour scheme beside them in dark/
-# (dark/NAME.jpg on the dark window colour #202020, dark/NAME.png transparent). The dark variant
-# is the same drawing with its colours mapped by darken.py: neutral colours (white, greys, black)
-# have their lightness turned over, white becoming the ground #202020 and black the text colour
-# #e6e6e6; saturated accent colours keep their colour, raised in lightness where they are too
-# dark to read on dark. A source marks with data-dark="keep" what keeps its colours (white on a
-# coloured tile, skin) and with data-dark-NAME="V" an attribute that differs in the dark variant
-# (a stronger veil under a label); check_dark_labels.py measures the contrast of text over the
-# dark pictures where the windows lay labels on them.
+# (dark/NAME.jpg on the dark window colour, dark/NAME.png transparent; both schemes' colours are
+# those of common/colours.ini). The dark variant is the same drawing with its colours mapped by
+# darken.py: neutral colours (white, greys, black) have their lightness turned over, white
+# becoming the dark window colour and black the dark text colour; saturated accent colours keep
+# their colour, raised in lightness where they are too dark to read on dark. A source marks with
+# data-dark="keep" what keeps its colours (white on a coloured tile, skin) and with
+# data-dark-NAME="V" an attribute that differs in the dark variant (a stronger veil under a
+# label). The contrast test (tests/desktop/tst_contrast) measures the windows' labels over the
+# pictures as the windows draw them, in both schemes and at 1x to 2x.
 # The program icons (icon.png) show on the desktop's panel and in its menu, whatever the programs'
 # scheme: they have one look, and no dark variant. A program's icon is its only one: its window,
 # its menu entry, its tile and item in hubrel's window and tray menu, and hubrel's tray all show
@@ -28,6 +29,9 @@ if [ $# -eq 0 ]; then
 else
     sources=("$@")
 fi
+
+light_ground=$(python3 darken.py --colour light window)
+dark_ground=$(python3 darken.py --colour dark window)
 
 # render SVG OUTPUT ZOOM BACKGROUND
 render() {
@@ -61,7 +65,7 @@ for svg in "${sources[@]}"; do
         suffix=
         [ "$zoom" -eq 1 ] || suffix=@${zoom}x
         out=${name%.*}$suffix.${name##*.}
-        render "$svg" "$out" "$zoom" white
+        render "$svg" "$out" "$zoom" "$light_ground"
         echo "$out"
         if [ -n "$dark" ]; then
             mkdir -p "$(dirname "$dark")"

@@ -5,7 +5,8 @@
 # (NAME-LANGUAGE-dark.png), each at the screen's own density and at twice it (...@2x.png);
 # ludvar, nodra and ambisk once more with their "More" panel open (NAME-more-LANGUAGE....png),
 # ambisk in its ceiling view too (ambisk-more-ceiling-LANGUAGE....png) and on its layout section's
-# plan (ambisk-more-layout-LANGUAGE....png).
+# plan (ambisk-more-layout-LANGUAGE....png), ludvar with each further section of its panel
+# (ludvar-more-room-LANGUAGE....png, ludvar-more-subwoofer-LANGUAGE....png).
 # Usage: scripts/screenshots.sh [FOLDER] (docs/screenshots by default); run it again whenever a
 # window changes. Installs what it needs and builds the programs first.
 set -euo pipefail
@@ -97,8 +98,9 @@ example() {
 # example on it; nothing for a program without one. $2 is the decimal separator.
 more_example() {
     case $1 in
-    sound_pressure) keys Tab space Tab ctrl+a && type_text 2 && keys Tab Tab Down Tab Down Down Down &&
-        keys shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab space ;;
+    sound_pressure) keys Tab space Tab Tab ctrl+a && type_text 2 &&
+        keys Tab Tab Down Tab Down Down Down &&
+        keys shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab space ;;
     filter_q) keys Tab Tab Tab Tab Tab Tab Tab space Tab && type_text "1${2}414" && keys Return ;;
     surround) keys Tab space Tab Tab Tab Tab Tab Tab Tab Down &&
         keys shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab space ;;
@@ -146,6 +148,15 @@ for look in light light@2x dark dark@2x; do
                     more_shot=$output/${veltrane_command[$role]}-more-layout-$language$suffix.png
                     capture "$id" "$more_shot"
                     echo "$more_shot"
+                fi
+                if [ "$role" = sound_pressure ]; then # the further sections, by their tabs
+                    keys Tab Tab
+                    for section in room subwoofer; do
+                        keys Right
+                        more_shot=$output/${veltrane_command[$role]}-more-$section-$language$suffix.png
+                        capture "$id" "$more_shot"
+                        echo "$more_shot"
+                    done
                 fi
             fi
             kill "$pid"

@@ -1,5 +1,7 @@
 #include "sound_pressure_window.h"
 
+#include "room_section.h"
+#include "subwoofer_section.h"
 #include "ui_sound_pressure_window.h"
 #include "ui_system_level_section.h"
 
@@ -86,11 +88,25 @@ SoundPressureWindow::SoundPressureWindow(const QString& programDirectory, QWidge
     makeResultLabel(ui_->splCaptionLabel);
     makeResultLabel(ui_->splResultLabel);
     morePanel_ = new MorePanel(this, ui_->moreToggle);
-    morePanel_->addSection(tr("Система"),
-                           [this](QWidget* parent) { return buildSystemSection(parent); });
+    // Each section on the window's own ground, not the tab pane's lighter one, on which the
+    // results' colour and the fields' borders would not stand out enough.
+    morePanel_->addSection(tr("Система"), [this](QWidget* page) {
+        page->setAutoFillBackground(true);
+        return buildSystemSection(page);
+    });
+    morePanel_->addSection(tr("Помещение"), [this](QWidget* page) {
+        page->setAutoFillBackground(true);
+        room_ = new RoomSection(page);
+        return room_;
+    });
+    morePanel_->addSection(tr("Сабвуфер"), [this](QWidget* page) {
+        page->setAutoFillBackground(true);
+        subwoofer_ = new SubwooferSection(page);
+        return subwoofer_;
+    });
     connect(morePanel_, &MorePanel::openChanged, this, [this](bool open) {
         if (open)
-            workOutSystemAtOnce();
+            workOutPanelAtOnce();
     });
 
     ui_->distanceEdit->setText(generalNumberText(3.5L, NumberFormat::system()));
@@ -190,17 +206,36 @@ void SoundPressureWindow::calculate()
             inputErrorText()) &&
         morePanel_->isOpen())
         calculateOrExplain(
-            this, trace(), [&] { showSystemLevel(inputs); }, inputErrorText());
+            this, trace(), [&] { showPanel(inputs); }, inputErrorText());
 }
 
-void SoundPressureWindow::workOutSystemAtOnce()
+void SoundPressureWindow::workOutPanelAtOnce()
 {
-    // Nothing was asked yet: inputs that do not add up leave the results unknown, without a box.
-    if (!calculateQuietly(trace(), [&] { showSystemLevel(splInputs()); })) {
-        for (QLabel* result : {system_->levelResultLabel, system_->headroomResultLabel,
-                               system_->powerResultLabel, system_->reachResultLabel})
-            setAutoSizedText(result, QStringLiteral("???"));
-    }
+    // Nothing was asked yet: inputs that do not add up leave a section's results unknown, without
+    // a box; the other sections are worked out all the same.
+    const SplInputs inputs = splInputs();
+    const NumberFormat format = NumberFormat::system();
+    const Catalogue& catalogue = catalogue_->catalogue();
+    if (!calculateQuietly(trace(), [&] {
+            showSystemLevel(calculateSystemLevel(inputs, systemInputs(), catalogue, format));
+        }))
+        showSystemUnknown();
+    if (!calculateQuietly(trace(), [&] {
+            room_->showLevel(
+                calculateRoomLevel(inputs, systemInputs(), room_->inputs(), catalogue, format));
+        }))
+        room_->showUnknown();
+    if (!calculateQuietly(trace(), [&] {
+            subwoofer_->showLevel(calculateSubwooferLevel(subwoofer_->inputs(), format));
+        }))
+        subwoofer_->showUnknown();
+}
+
+void SoundPressureWindow::showSystemUnknown()
+{
+    for (QLabel* result : {system_->levelResultLabel, system_->headroomResultLabel,
+                           system_->powerResultLabel, system_->reachResultLabel})
+        setAutoSizedText(result, QStringLiteral("???"));
 }
 
 SystemInputs SoundPressureWindow::systemInputs() const
@@ -212,12 +247,23 @@ SystemInputs SoundPressureWindow::systemInputs() const
             system_->targetSpin->text()};
 }
 
-void SoundPressureWindow::showSystemLevel(const SplInputs& inputs)
+void SoundPressureWindow::showPanel(const SplInputs& inputs)
 {
     // Every result is worked out before any is shown: a failure leaves them all as they were.
     const NumberFormat format = NumberFormat::system();
-    const SystemLevel system =
-        calculateSystemLevel(inputs, systemInputs(), catalogue_->catalogue(), format);
+    const SystemInputs system = systemInputs();
+    const Catalogue& catalogue = catalogue_->catalogue();
+    const SystemLevel level = calculateSystemLevel(inputs, system, catalogue, format);
+    const RoomLevel room = calculateRoomLevel(inputs, system, room_->inputs(), catalogue, format);
+    const SubwooferLevel bass = calculateSubwooferLevel(subwoofer_->inputs(), format);
+    showSystemLevel(level);
+    room_->showLevel(room);
+    subwoofer_->showLevel(bass);
+}
+
+void SoundPressureWindow::showSystemLevel(const SystemLevel& system)
+{
+    const NumberFormat format = NumberFormat::system();
     setAutoSizedText(system_->levelResultLabel,
                      tr("%1 дБ").arg(readableNumberText(system.level, 1, format)));
     setAutoSizedText(system_->headroomResultLabel,

@@ -2,8 +2,9 @@
 
 // The window of ludvar. The source mode decides which inputs can be edited; the calculate button
 // reads them, calculateSpl() turns them into "N дБ" in splResultLabel, or the error box says why
-// not. While the "More" panel is open, the same press works out the level of the system on it,
-// calculateSystemLevel() from the same inputs and the panel's own; so does opening the panel.
+// not. While the "More" panel is open, the same press works out its sections: the level of the
+// system (calculateSystemLevel() from the same inputs and the panel's own), of that system in a
+// room, and the subwoofers' share; so does opening the panel.
 
 #include "catalogue.h"
 #include "spl.h"
@@ -21,6 +22,8 @@ class MorePanel;
 namespace veltrane::sound_pressure {
 
 class CatalogueModel;
+class RoomSection;
+class SubwooferSection;
 
 namespace Ui {
 class SoundPressureWindow;
@@ -52,10 +55,13 @@ private:
     void calculate();
     // The panel's section for the level of a system of speakers, as it first opens.
     QWidget* buildSystemSection(QWidget* parent);
-    // The panel's results, from the window's inputs and its own; throws CalculationFailure.
-    void showSystemLevel(const SplInputs& inputs);
-    // As the panel opens: its results from the inputs as they stand.
-    void workOutSystemAtOnce();
+    // The panel's results, from the window's inputs and its own, every section's worked out
+    // before any is shown; throws CalculationFailure.
+    void showPanel(const SplInputs& inputs);
+    void showSystemLevel(const SystemLevel& system);
+    void showSystemUnknown();
+    // As the panel opens: each section's results from the inputs as they stand.
+    void workOutPanelAtOnce();
     SystemInputs systemInputs() const;
     void explainInputs();
     // Fills the drop-down from "speakers.db" at the first show.
@@ -65,6 +71,8 @@ private:
 
     std::unique_ptr<Ui::SoundPressureWindow> ui_;
     std::unique_ptr<Ui::SystemLevelSection> system_; // null until the panel first opens
+    RoomSection* room_ = nullptr;                    // the panel's, once it first opens
+    SubwooferSection* subwoofer_ = nullptr;          // the panel's, once it first opens
     QString programDirectory_;
     CatalogueModel* catalogue_ = nullptr; // the drop-down's list, owned by it
     MorePanel* morePanel_ = nullptr;      // owned by the window

@@ -87,6 +87,7 @@ SystemLevel calculateSystemLevel(const SplInputs& inputs, const SystemInputs& sy
         summingGain(system.summing, speakers) + placementGain(system.placement);
     const long double distanceLoss = 20 * arith::log10(distance);
     SystemLevel result;
+    result.levelAtOneMetre = levelAtOneMetre;
     result.level = arith::finite(levelAtOneMetre + gains - distanceLoss);
     result.headroom = arith::finite(result.level - target);
     if (oneWatt)

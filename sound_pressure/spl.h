@@ -62,8 +62,9 @@ struct SystemInputs {
 
 // From the exact values: nothing is rounded on the way.
 struct SystemLevel {
-    long double level = 0;    // dB at the listener
-    long double headroom = 0; // dB over the target; negative below it
+    long double levelAtOneMetre = 0; // dB of one speaker at 1 m, before the system's gains
+    long double level = 0;           // dB at the listener
+    long double headroom = 0;        // dB over the target; negative below it
     // W per speaker to reach the target; only a passive speaker has one.
     std::optional<long double> powerNeeded;
     long double targetReach = 0; // m: the farthest distance at which the target is reached

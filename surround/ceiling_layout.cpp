@@ -1,15 +1,13 @@
 #include "ceiling_layout.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <limits>
 #include <numbers>
 #include <utility>
 
 namespace veltrane::surround {
-
-CeilingNotAboveEars::CeilingNotAboveEars()
-    : CalculationFailure("the ceiling is not above the ears")
-{}
 
 namespace {
 
@@ -248,6 +246,11 @@ std::int64_t coveredPermille(const CeilingLayout& layout)
     return static_cast<std::int64_t>(std::floor(layout.coveredShare * 1000 + 1e-9L));
 }
 
+QString coveredPercentText(const CeilingLayout& layout, const NumberFormat& format)
+{
+    return readableNumberText(static_cast<long double>(coveredPermille(layout)) / 10, 1, format);
+}
+
 CeilingLayout ceilingLayout(const CeilingInputs& inputs, const NumberFormat& format)
 {
     if (inputs.angle < 1 || inputs.angle > 180)
@@ -256,7 +259,10 @@ CeilingLayout ceilingLayout(const CeilingInputs& inputs, const NumberFormat& for
     const long double ceilingHeight = readRegionalDecimal(inputs.ceilingHeightText, format);
     const long double earHeight = readRegionalDecimal(inputs.earHeightText, format);
     if (ceilingHeight <= earHeight)
-        throw CeilingNotAboveEars();
+        throw CalculationFailure(
+            "the ceiling is not above the ears",
+            QCoreApplication::translate("veltrane::surround::CeilingLayout",
+                                        "Высота потолка должна быть больше высоты ушей."));
     CeilingLayout layout;
     layout.length = readRoomSide(inputs.lengthText, format);
     layout.width = readRoomSide(inputs.widthText, format);

@@ -101,6 +101,8 @@ struct CeilingLayout {
 // The covered share in tenths of a percent, 0 to 1000, rounded down: 100,0 % only where no gap is
 // left, and a gap never hidden by rounding up.
 std::int64_t coveredPermille(const CeilingLayout& layout);
+// The same in per cent as the results show it, one decimal ("99,9").
+QString coveredPercentText(const CeilingLayout& layout, const NumberFormat& format);
 
 // Whether `point` (metres from the first corner) lies inside a circle of the layout, found from
 // the nearest speaker of each row within reach, so that it answers for layouts too large to place.
@@ -111,16 +113,11 @@ bool isCovered(const CeilingLayout& layout, SpeakerPosition point);
 long double coveredArea(const std::vector<SpeakerPosition>& centres, long double radius,
                         SpeakerPosition corner);
 
-// The ceiling is not above the listeners' ears, so no speaker there can cover them.
-class CeilingNotAboveEars final : public CalculationFailure {
-public:
-    CeilingNotAboveEars();
-};
-
 // Reads the inputs in the order of the fields (ceiling height, ear height, length, width) and
 // stops at the first that fails: a text that is no number, a length or width of 0 or less, an
-// angle outside 1 to 180 or a count beyond maximumAlongASide throws CalculationFailure; a ceiling
-// height not above the ear height throws CeilingNotAboveEars (catch it first to tell it apart).
+// angle outside 1 to 180 or a count beyond maximumAlongASide throws CalculationFailure; so does a
+// ceiling height not above the ear height, with an explanation of its own (no speaker there can
+// cover the listeners).
 CeilingLayout ceilingLayout(const CeilingInputs& inputs, const NumberFormat& format);
 
 } // namespace veltrane::surround

@@ -31,11 +31,8 @@ QString description(const CeilingLayout& layout, const NumberFormat& format)
         return CeilingPlan::tr("Круг покрытия не ограничен, раскладки нет.");
     // Numbers as the panel's results show them.
     const auto metres = [&](long double value) { return readableNumberText(value, 2, format); };
-    const auto count = [&](std::int64_t value) {
-        return readableNumberText(static_cast<long double>(value), 0, format);
-    };
-    const QString covered =
-        readableNumberText(static_cast<long double>(coveredPermille(layout)) / 10, 1, format);
+    const auto count = [&](std::int64_t value) { return groupedIntegerText(value, format); };
+    const QString covered = coveredPercentText(layout, format);
     // Words that take no plural ending after a number: the same for 1, 3 and 5 rows.
     const QString grid =
         layout.hasShiftedRows()

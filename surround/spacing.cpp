@@ -4,11 +4,11 @@
 
 namespace veltrane::surround {
 
-std::optional<QString> angleText(int position)
+std::optional<int> angleDegrees(int position)
 {
     if (position < 0 || position >= int(angleSteps.size()))
         return std::nullopt;
-    return QString::fromUtf16(angleSteps[position].angleText);
+    return angleSteps[position].degrees;
 }
 
 void SurroundSpacing::calculate(const SurroundInputs& inputs, SurroundLabels& labels,

@@ -14,26 +14,26 @@
 namespace veltrane::surround {
 
 struct AngleStep {
-    const char16_t* angleText; // shown beside the track bar
+    int degrees; // shown beside the track bar
     long double spacingFactor;
 };
 
 // The track bar's ten positions.
 inline constexpr std::array<AngleStep, 10> angleSteps = {{
-    {u"45", 0.75L},
-    {u"50", 0.85L},
-    {u"60", 1.0L},
-    {u"70", 1.15L},
-    {u"80", 1.25L},
-    {u"90", 1.4L},
-    {u"100", 1.6L},
-    {u"120", 1.75L},
-    {u"150", 1.9L},
-    {u"180", 2.0L},
+    {45, 0.75L},
+    {50, 0.85L},
+    {60, 1.0L},
+    {70, 1.15L},
+    {80, 1.25L},
+    {90, 1.4L},
+    {100, 1.6L},
+    {120, 1.75L},
+    {150, 1.9L},
+    {180, 2.0L},
 }};
 
-// The angle text of a track bar position; nothing outside the table.
-std::optional<QString> angleText(int position);
+// The angle of a track bar position; nothing outside the table.
+std::optional<int> angleDegrees(int position);
 
 struct SurroundInputs {
     QString distanceText;

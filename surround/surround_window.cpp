@@ -29,7 +29,7 @@ constexpr int sharedLineDigits = 6;
 // The angle in degrees that a track bar position shows beside it.
 int degreesAt(int position)
 {
-    return angleText(position).value_or(QString()).toInt();
+    return angleDegrees(position).value_or(0);
 }
 
 QStringList coverageText()
@@ -134,8 +134,8 @@ QList<QLabel*> SurroundWindow::ceilingResults() const
 
 void SurroundWindow::showAngle()
 {
-    if (const auto text = angleText(ui_->angleSlider->value()))
-        setAutoSizedText(ui_->angleValueLabel, *text);
+    if (const auto degrees = angleDegrees(ui_->angleSlider->value()))
+        setAutoSizedText(ui_->angleValueLabel, QString::number(*degrees));
     followTrackBar();
 }
 
@@ -195,21 +195,9 @@ CeilingInputs SurroundWindow::ceilingInputs() const
 void SurroundWindow::calculateCeiling()
 {
     const NumberFormat format = NumberFormat::system();
-    // A ceiling not above the ears has a box of its own; the panel's results stay as they were.
-    bool ceilingNotAboveEars = false;
     calculateOrExplain(
-        this, trace(),
-        [&] {
-            try {
-                showCeilingLayout(ceilingLayout(ceilingInputs(), format), format);
-            } catch (const CeilingNotAboveEars& failure) {
-                qCDebug(trace) << "calculation failed:" << failure.what();
-                ceilingNotAboveEars = true;
-            }
-        },
+        this, trace(), [&] { showCeilingLayout(ceilingLayout(ceilingInputs(), format), format); },
         inputErrorText());
-    if (ceilingNotAboveEars)
-        errorBox(this, lines(tr("Высота потолка должна быть больше высоты ушей.")));
 }
 
 void SurroundWindow::workOutCeilingAtOnce()
@@ -231,14 +219,11 @@ void SurroundWindow::showCeilingLayout(const CeilingLayout& layout, const Number
     const auto shared = [&](long double value) {
         return readableNumberText(value, 2, format, sharedLineDigits);
     };
-    const auto count = [&](std::int64_t value) {
-        return readableNumberText(static_cast<long double>(value), 0, format);
-    };
+    const auto count = [&](std::int64_t value) { return groupedIntegerText(value, format); };
     ceiling_->ceilingPlan->showLayout(layout, format);
     // Rounded down: 100 % only where no gap is left.
     setAutoSizedText(ceiling_->coverageResultLabel,
-                     tr("%1 %").arg(readableNumberText(
-                         static_cast<long double>(coveredPermille(layout)) / 10, 1, format)));
+                     tr("%1 %").arg(coveredPercentText(layout, format)));
     if (!layout.bounded()) { // the circle has no edge: no grid to lay out
         const QString unbounded = QStringLiteral("∞");
         const QString none = QStringLiteral("—");

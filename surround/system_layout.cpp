@@ -1,6 +1,6 @@
 #include "system_layout.h"
 
-#include "ceiling_layout.h"
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <cmath>
@@ -81,7 +81,7 @@ long double readAngle(const QString& text, Guideline guideline, LayoutAngle angl
     if (!range)
         throw CalculationFailure("an angle the guideline does not give");
     if (value < range->lowest || value > range->highest)
-        throw AngleOutOfRange(angle, *range);
+        throw AngleOutOfRange(angle, *range, format);
     return value;
 }
 
@@ -148,12 +148,47 @@ Placement onWall(long double along, long double lowest, long double highest, boo
 
 } // namespace
 
+QString angleCaption(LayoutAngle angle)
+{
+    const char* caption = "";
+    switch (angle) {
+    case LayoutAngle::Front:
+        caption = QT_TRANSLATE_NOOP("veltrane::surround::SystemLayout", "Фронтальные");
+        break;
+    case LayoutAngle::Side:
+        caption = QT_TRANSLATE_NOOP("veltrane::surround::SystemLayout", "Боковые");
+        break;
+    case LayoutAngle::Rear:
+        caption = QT_TRANSLATE_NOOP("veltrane::surround::SystemLayout", "Тыловые");
+        break;
+    case LayoutAngle::Elevation:
+        caption = QT_TRANSLATE_NOOP("veltrane::surround::SystemLayout", "Угол места верхних");
+        break;
+    }
+    return QCoreApplication::translate("veltrane::surround::SystemLayout", caption);
+}
+
 ListenerOutsideRoom::ListenerOutsideRoom()
-    : CalculationFailure("the listener is not inside the room less the speakers' depth")
+    : CalculationFailure(
+          "the listener is not inside the room less the speakers' depth",
+          QCoreApplication::translate("veltrane::surround::SystemLayout",
+                                      "Слушатель должен быть в помещении и дальше от стен,\n"
+                                      "чем колонки."))
 {}
 
-AngleOutOfRange::AngleOutOfRange(LayoutAngle which, AngleRange allowed)
-    : CalculationFailure("an angle outside its guideline's range")
+RoomNotAboveEars::RoomNotAboveEars()
+    : CalculationFailure(
+          "the ceiling is not above the ears",
+          QCoreApplication::translate("veltrane::surround::SystemLayout",
+                                      "Высота помещения должна быть больше высоты ушей."))
+{}
+
+AngleOutOfRange::AngleOutOfRange(LayoutAngle which, AngleRange allowed, const NumberFormat& format)
+    : CalculationFailure("an angle outside its guideline's range",
+                         QCoreApplication::translate("veltrane::surround::SystemLayout",
+                                                     "Угол «%1» должен быть от %2 до %3°.")
+                             .arg(angleCaption(which), generalNumberText(allowed.lowest, format),
+                                  generalNumberText(allowed.highest, format)))
     , angle(which)
     , range(allowed)
 {}
@@ -222,7 +257,7 @@ SystemLayout layOutSystem(SurroundSystem system, const RoomGeometry& room,
     if (room.depth < 0 || room.earHeight < 0)
         throw CalculationFailure("a negative depth or ear height");
     if (room.height <= room.earHeight)
-        throw CeilingNotAboveEars();
+        throw RoomNotAboveEars();
     const Inside inside{room.depth, arith::finite(room.width - room.depth), room.depth,
                         arith::finite(room.length - room.depth)};
     SystemLayout layout;

@@ -128,17 +128,28 @@ public:
     ListenerOutsideRoom();
 };
 
-// An angle outside its guideline's range.
+// The ceiling is not above the listener's ears.
+class RoomNotAboveEars final : public CalculationFailure {
+public:
+    RoomNotAboveEars();
+};
+
+// An angle outside its guideline's range; its explanation names the angle and the range, written
+// in `format`.
 class AngleOutOfRange final : public CalculationFailure {
 public:
-    AngleOutOfRange(LayoutAngle angle, AngleRange range);
+    AngleOutOfRange(LayoutAngle angle, AngleRange range, const NumberFormat& format);
     LayoutAngle angle;
     AngleRange range;
 };
 
+// The angle's caption, as its field shows it without its unit.
+QString angleCaption(LayoutAngle angle);
+
 // Lays `system` out in `room` at `angles`. Throws CalculationFailure for a side of 0 or less, a
 // negative depth or ear height, or a result out of range; ListenerOutsideRoom, or
-// CeilingNotAboveEars (ceiling_layout.h) where the ceiling is not above the ears.
+// RoomNotAboveEars where the ceiling is not above the ears. Those that are not a text's fault
+// carry the explanation the user is given.
 SystemLayout layOutSystem(SurroundSystem system, const RoomGeometry& room,
                           const LayoutAngles& angles);
 

@@ -2,8 +2,6 @@
 
 #include "ui_system_layout_section.h"
 
-#include "ceiling_layout.h"
-
 #include "common/colour_scheme.h"
 #include "common/message_boxes.h"
 #include "common/numbers.h"
@@ -27,17 +25,6 @@ namespace {
 Q_LOGGING_CATEGORY(trace, programs::surround.traceName)
 
 constexpr int columnCount = 8;
-
-QString angleCaption(LayoutAngle angle)
-{
-    switch (angle) {
-    case LayoutAngle::Front: return SystemLayoutSection::tr("Фронтальные");
-    case LayoutAngle::Side: return SystemLayoutSection::tr("Боковые");
-    case LayoutAngle::Rear: return SystemLayoutSection::tr("Тыловые");
-    case LayoutAngle::Elevation: return SystemLayoutSection::tr("Угол места верхних");
-    }
-    return {};
-}
 
 // A row of the table as shown: metres and milliseconds to two decimals, degrees and decibels to
 // one, the angles and the trim signed.
@@ -164,31 +151,10 @@ SystemLayoutInputs SystemLayoutSection::inputs() const
 
 void SystemLayoutSection::calculate()
 {
+    // Inputs that are numbers but do not make a room bring a box that says which.
     const NumberFormat format = NumberFormat::system();
-    // Inputs that are numbers but do not make a room get a box that says which: the box shows
-    // `explanation` as the failure left it.
-    QStringList explanation = inputErrorText();
     calculateOrExplain(
-        this, trace(),
-        [&] {
-            try {
-                showLayout(systemLayout(inputs(), format));
-            } catch (const AngleOutOfRange& failure) {
-                explanation = lines(tr("Угол «%1» должен быть от %2 до %3°.")
-                                        .arg(angleCaption(failure.angle),
-                                             generalNumberText(failure.range.lowest, format),
-                                             generalNumberText(failure.range.highest, format)));
-                throw;
-            } catch (const ListenerOutsideRoom&) {
-                explanation = lines(tr("Слушатель должен быть в помещении и дальше от стен,\n"
-                                       "чем колонки."));
-                throw;
-            } catch (const CeilingNotAboveEars&) {
-                explanation = lines(tr("Высота помещения должна быть больше высоты ушей."));
-                throw;
-            }
-        },
-        explanation);
+        this, trace(), [&] { showLayout(systemLayout(inputs(), format)); }, inputErrorText());
 }
 
 void SystemLayoutSection::workOutAtOnce()

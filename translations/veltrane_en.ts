@@ -95,6 +95,19 @@ and the length cannot be less than the width!</translation>
     </message>
 </context>
 <context>
+    <name>veltrane::filter_q::FilterQ</name>
+    <message>
+        <source>Ошибка # 02
+
+Центральная частота больше верхней!
+Проверьте правильность ввода и попробуйте ещё раз.</source>
+        <translation>Error # 02
+
+The centre frequency is above the upper one!
+Check what you entered and try again.</translation>
+    </message>
+</context>
+<context>
     <name>veltrane::filter_q::FilterQWindow</name>
     <message>
         <source>Расчёт добротности фильтра Q</source>
@@ -202,16 +215,6 @@ The pictures come from %2</translation>
         <translation>Error # 01
 The frequencies are not valid!
 
-Check what you entered and try again.</translation>
-    </message>
-    <message>
-        <source>Ошибка # 02
-
-Центральная частота больше верхней!
-Проверьте правильность ввода и попробуйте ещё раз.</source>
-        <translation>Error # 02
-
-The centre frequency is above the upper one!
 Check what you entered and try again.</translation>
     </message>
     <message>
@@ -422,6 +425,146 @@ Reinstall the program and try again.</translation>
     </message>
 </context>
 <context>
+    <name>veltrane::sound_pressure::RoomLevel</name>
+    <message>
+        <source>Помещение не может поглощать весь звук: время реверберации слишком мало
+для его размеров.</source>
+        <translation>A room cannot absorb all the sound: the reverberation time is too short
+for its size.</translation>
+    </message>
+</context>
+<context>
+    <name>veltrane::sound_pressure::RoomSection</name>
+    <message>
+        <source>Длина, ширина, высота помещения, м</source>
+        <translation>Room length, width, height, m</translation>
+    </message>
+    <message>
+        <source>Длина помещения, м</source>
+        <translation>Room length, m</translation>
+    </message>
+    <message>
+        <source>Ширина помещения, м</source>
+        <translation>Room width, m</translation>
+    </message>
+    <message>
+        <source>Высота помещения, м</source>
+        <translation>Room height, m</translation>
+    </message>
+    <message>
+        <source>Время реверберации RT60, с</source>
+        <translation>Reverberation time RT60, s</translation>
+    </message>
+    <message>
+        <source>Индекс направленности колонки, дБ</source>
+        <translation>Speaker directivity index, dB</translation>
+    </message>
+    <message>
+        <source>Справка: индекс направленности</source>
+        <translation>Help: directivity index</translation>
+    </message>
+    <message>
+        <source>[?]</source>
+        <translation>[?]</translation>
+    </message>
+    <message>
+        <source>Уровень в помещении</source>
+        <translation>Level in the room</translation>
+    </message>
+    <message>
+        <source>Справка: модель помещения</source>
+        <translation>Help: the room&apos;s model</translation>
+    </message>
+    <message>
+        <source>???</source>
+        <translation>???</translation>
+    </message>
+    <message>
+        <source>из них отражённый звук</source>
+        <translation>of which reflected sound</translation>
+    </message>
+    <message>
+        <source>Критическое расстояние</source>
+        <translation>Critical distance</translation>
+    </message>
+    <message>
+        <source>Средний коэффициент поглощения</source>
+        <translation>Mean absorption coefficient</translation>
+    </message>
+    <message>
+        <source>Частота Шрёдера</source>
+        <translation>Schroeder frequency</translation>
+    </message>
+    <message>
+        <source>расчёт верен выше неё, где поле диффузное</source>
+        <translation>valid above it, where the field is diffuse</translation>
+    </message>
+    <message>
+        <source>Запас до цели в помещении</source>
+        <translation>Headroom over the target in the room</translation>
+    </message>
+    <message>
+        <source>Нужная мощность на колонку в помещении</source>
+        <translation>Power needed per speaker in the room</translation>
+    </message>
+    <message>
+        <source>%1 дБ</source>
+        <translation>%1 dB</translation>
+    </message>
+    <message>
+        <source>%1 м</source>
+        <translation>%1 m</translation>
+    </message>
+    <message>
+        <source>%1 Гц</source>
+        <translation>%1 Hz</translation>
+    </message>
+    <message>
+        <source>%1 Вт</source>
+        <translation>%1 W</translation>
+    </message>
+    <message>
+        <source>Индекс направленности показывает, на сколько децибел колонка громче
+на своей оси, чем источник той же звуковой мощности, излучающий
+одинаково во все стороны. Чем он больше, тем меньше звука уходит
+в стены и тем меньше отражённого звука в помещении.
+
+У домашних колонок на средних частотах обычно от 3 до 10 дБ,
+у рупорных больше.</source>
+        <translation>The directivity index says how many decibels louder the speaker is
+on its axis than a source of the same sound power that radiates
+equally in every direction. The higher it is, the less sound goes
+to the walls and the less reflected sound there is in the room.
+
+Home speakers have about 3 to 10 dB at mid frequencies,
+horns more.</translation>
+    </message>
+    <message>
+        <source>Отражённый звук считается диффузным полем: одинаковым по всему
+помещению и приходящим со всех сторон. Реальные помещения с сильным
+поглощением (средний коэффициент выше 0,2) к нему лишь приближаются,
+а ниже частоты Шрёдера поле определяют резонансы помещения.
+Ответы для свободного поля выше остаются нижней границей.
+
+Поглощение по Сэбину A = 0,161·V / RT60. Отражённый уровень и
+критическое расстояние берут постоянную помещения R = S·ᾱ / (1 − ᾱ),
+а не площадь поглощения A, как в формуле 0,057·√(Q·V / RT60):
+Dc = √(Q·R / 16π). Звуковые мощности колонок складываются
+по мощности при любом выбранном сложении: отражения складываются так.</source>
+        <translation>The reflected sound is taken as a diffuse field: the same all over
+the room and arriving from every side. Real rooms with much
+absorption (a mean coefficient above 0.2) only approach it, and
+below the Schroeder frequency the room&apos;s resonances rule the field.
+The free-field answers above remain the lower bound.
+
+Sabine absorption A = 0.161·V / RT60. The reflected level and the
+critical distance take the room constant R = S·ᾱ / (1 − ᾱ),
+not the absorption area A of the formula 0.057·√(Q·V / RT60):
+Dc = √(Q·R / 16π). The speakers&apos; sound powers add up in power
+whatever the summing chosen: reflections add up that way.</translation>
+    </message>
+</context>
+<context>
     <name>veltrane::sound_pressure::SoundPressureWindow</name>
     <message>
         <source>Звуковое давление в точке</source>
@@ -539,6 +682,129 @@ Choosing a speaker from the list will not be available.</translation>
         <source>%1 м</source>
         <translation>%1 m</translation>
     </message>
+    <message>
+        <source>Помещение</source>
+        <translation>Room</translation>
+    </message>
+    <message>
+        <source>Сабвуфер</source>
+        <translation>Subwoofer</translation>
+    </message>
+</context>
+<context>
+    <name>veltrane::sound_pressure::SubwooferSection</name>
+    <message>
+        <source>Каналов с перенаправленным басом</source>
+        <translation>Channels with redirected bass</translation>
+    </message>
+    <message>
+        <source>Пик канала, дБ</source>
+        <translation>Channel peak, dB</translation>
+    </message>
+    <message>
+        <source>Пик LFE, дБ</source>
+        <translation>LFE peak, dB</translation>
+    </message>
+    <message>
+        <source>Сложение баса</source>
+        <translation>Bass summing</translation>
+    </message>
+    <message>
+        <source>Справка: сложение баса</source>
+        <translation>Help: bass summing</translation>
+    </message>
+    <message>
+        <source>[?]</source>
+        <translation>[?]</translation>
+    </message>
+    <message>
+        <source>по мощности</source>
+        <translation>power sum</translation>
+    </message>
+    <message>
+        <source>когерентное (худший случай)</source>
+        <translation>coherent, worst case</translation>
+    </message>
+    <message>
+        <source>Уровень сабвуфера по CEA-2010 на 1 м, дБ</source>
+        <translation>Subwoofer CEA-2010 level at 1 m, dB</translation>
+    </message>
+    <message>
+        <source>Сабвуферов</source>
+        <translation>Subwoofers</translation>
+    </message>
+    <message>
+        <source>Расстояние до сабвуферов, м</source>
+        <translation>Distance to the subwoofers, m</translation>
+    </message>
+    <message>
+        <source>Усиление помещения, дБ</source>
+        <translation>Room gain, dB</translation>
+    </message>
+    <message>
+        <source>Справка: усиление помещения</source>
+        <translation>Help: room gain</translation>
+    </message>
+    <message>
+        <source>Нужно на месте слушателя</source>
+        <translation>Needed at the listener</translation>
+    </message>
+    <message>
+        <source>???</source>
+        <translation>???</translation>
+    </message>
+    <message>
+        <source>Сабвуферы дают</source>
+        <translation>The subwoofers give</translation>
+    </message>
+    <message>
+        <source>Запас</source>
+        <translation>Headroom</translation>
+    </message>
+    <message>
+        <source>Нужно сабвуферов</source>
+        <translation>Subwoofers needed</translation>
+    </message>
+    <message>
+        <source>%1 дБ</source>
+        <translation>%1 dB</translation>
+    </message>
+    <message>
+        <source>больше %1</source>
+        <translation>more than %1</translation>
+    </message>
+    <message>
+        <source>Ресивер отдаёт сабвуферам бас каналов, настроенных как «маленькие»,
+вместе с каналом LFE. На месте слушателя нужно выдержать пики всех
+этих каналов сразу.
+
+По мощности (выбрано сначала): бас разных каналов складывается как
+несвязанные сигналы, +3 дБ на удвоение. Когерентное сложение,
++6 дБ на удвоение, — худший случай: один и тот же бас во всех каналах
+в фазе.
+
+Сабвуферы, стоящие рядом и в фазе, складываются когерентно:
++6 дБ на каждое удвоение их числа.</source>
+        <translation>The receiver sends the subwoofers the bass of the channels set to
+&quot;small&quot; together with the LFE channel. The listener&apos;s seat must take
+the peaks of all those channels at once.
+
+Power sum (chosen at first): the bass of different channels adds up
+as unrelated signals do, +3 dB per doubling. Coherent summing,
++6 dB per doubling, is the worst case: the same bass on every channel
+in phase.
+
+Subwoofers side by side and in phase add up coherently:
++6 dB for each doubling of their number.</translation>
+    </message>
+    <message>
+        <source>Усиление помещения не даёт ни одна формула: оно зависит от помещения,
+от места сабвуферов и слушателя. В закрытой комнате ниже 30 Гц
+обычно от 3 до 10 дБ. Без измерений оставьте 0 дБ.</source>
+        <translation>No formula gives the room gain: it depends on the room and on
+where the subwoofers and the listener are. In a closed room below
+30 Hz it is typically 3 to 10 dB. Without a measurement, leave 0 dB.</translation>
+    </message>
 </context>
 <context>
     <name>veltrane::sound_pressure::SystemLevelSection</name>
@@ -621,6 +887,13 @@ Choosing a speaker from the list will not be available.</translation>
     <message>
         <source>Цель достигается до</source>
         <translation>Target reached up to</translation>
+    </message>
+</context>
+<context>
+    <name>veltrane::surround::CeilingLayout</name>
+    <message>
+        <source>Высота потолка должна быть больше высоты ушей.</source>
+        <translation>The ceiling must be higher than the ears.</translation>
     </message>
 </context>
 <context>
@@ -880,10 +1153,6 @@ The ear of a seated person is 1.2 m above the floor; for a standing person
 it is 1.7 m. The height of the ceiling speaker above the floor is known as well.</translation>
     </message>
     <message>
-        <source>Высота потолка должна быть больше высоты ушей.</source>
-        <translation>The ceiling must be higher than the ears.</translation>
-    </message>
-    <message>
         <source>%1 м</source>
         <translation>%1 m</translation>
     </message>
@@ -906,6 +1175,39 @@ it is 1.7 m. The height of the ceiling speaker above the floor is known as well.
     <message>
         <source>Раскладка</source>
         <translation>Layout</translation>
+    </message>
+</context>
+<context>
+    <name>veltrane::surround::SystemLayout</name>
+    <message>
+        <source>Фронтальные</source>
+        <translation>Front</translation>
+    </message>
+    <message>
+        <source>Боковые</source>
+        <translation>Sides</translation>
+    </message>
+    <message>
+        <source>Тыловые</source>
+        <translation>Rears</translation>
+    </message>
+    <message>
+        <source>Угол места верхних</source>
+        <translation>Top elevation</translation>
+    </message>
+    <message>
+        <source>Слушатель должен быть в помещении и дальше от стен,
+чем колонки.</source>
+        <translation>The listener must be inside the room and farther from the walls
+than the speakers.</translation>
+    </message>
+    <message>
+        <source>Высота помещения должна быть больше высоты ушей.</source>
+        <translation>The room must be higher than the ears.</translation>
+    </message>
+    <message>
+        <source>Угол «%1» должен быть от %2 до %3°.</source>
+        <translation>The angle &quot;%1&quot; must be from %2 to %3°.</translation>
     </message>
 </context>
 <context>
@@ -1009,36 +1311,6 @@ it is 1.7 m. The height of the ceiling speaker above the floor is known as well.
     <message>
         <source>План</source>
         <translation>Plan</translation>
-    </message>
-    <message>
-        <source>Фронтальные</source>
-        <translation>Front</translation>
-    </message>
-    <message>
-        <source>Боковые</source>
-        <translation>Sides</translation>
-    </message>
-    <message>
-        <source>Тыловые</source>
-        <translation>Rears</translation>
-    </message>
-    <message>
-        <source>Угол места верхних</source>
-        <translation>Top elevation</translation>
-    </message>
-    <message>
-        <source>Угол «%1» должен быть от %2 до %3°.</source>
-        <translation>The angle &quot;%1&quot; must be from %2 to %3°.</translation>
-    </message>
-    <message>
-        <source>Слушатель должен быть в помещении и дальше от стен,
-чем колонки.</source>
-        <translation>The listener must be inside the room and farther from the walls
-than the speakers.</translation>
-    </message>
-    <message>
-        <source>Высота помещения должна быть больше высоты ушей.</source>
-        <translation>The room must be higher than the ears.</translation>
     </message>
     <message>
         <source>Углы не выдержаны у %1: стены не дают, колонки стоят как можно ближе к ним.</source>

@@ -2,17 +2,12 @@
 // interface: what each control is called, what can be pressed, where Tab goes, and a calculation
 // done with keys alone.
 
-#include "dispersion_window.h"
-#include "filter_q_window.h"
-#include "launcher_window.h"
-#include "sound_pressure_window.h"
-#include "surround_window.h"
-
 #include "calculator_stand_ins.h"
+#include "launch_table.h"
 
 #include "common/link_label.h"
 
-#include "support/files.h"
+#include "support/program_windows.h"
 #include "support/window_driver.h"
 
 #include <QAccessible>
@@ -28,8 +23,6 @@
 
 namespace veltrane::testing {
 
-using namespace std::chrono_literals;
-
 namespace {
 
 // A program's window over a program folder with its files in place, shown and active.
@@ -37,22 +30,10 @@ class Program {
 public:
     explicit Program(const QString& name)
     {
-        const QString folder = programs_.path();
-        if (name == "ludvar") {
-            writeFile(programs_.filePath("speakers.db"), "Вега;118\n");
-            window_ = std::make_unique<sound_pressure::SoundPressureWindow>(folder);
-        } else if (name == "ambisk") {
-            window_ = std::make_unique<surround::SurroundWindow>();
-        } else if (name == "fanlo") {
-            window_ = std::make_unique<dispersion::DispersionWindow>();
-        } else if (name == "nodra") {
-            writeFile(programs_.filePath("config.ini"), "[config]\nStayOnTop=0\n");
-            window_ = std::make_unique<filter_q::FilterQWindow>(folder);
-        } else {
-            placeAllStandIns(folder);
-            writeFile(programs_.filePath("global.ini"), "[tray]\nStartHidden=0\n");
-            window_ = std::make_unique<launcher::LauncherWindow>(folder, 600s); // no tray here
-        }
+        const programs::Program& program = programNamed(name);
+        if (&program == &programs::launcher)
+            placeAllStandIns(programs_.path());
+        window_ = makeWindow(program, programs_.path(), ProgramFiles::InPlace);
         const auto boxes = boxesOf([&] { showActive(window_.get()); });
         if (!boxes.isEmpty())
             qFatal("the %s window opened with a message box", qPrintable(name));
@@ -144,6 +125,36 @@ void TestAccessibility::controlsAreNamed_data()
     result("ludvar", "headroomResultLabel", "−4,9 дБ", "Запас до цели");
     result("ludvar", "powerResultLabel", "307,7 Вт", "Нужная мощность на колонку");
     result("ludvar", "reachResultLabel", "2,00 м", "Цель достигается до");
+    // The room's section: the three sizes share a caption, and each says which it is.
+    input("ludvar", "roomLengthEdit", "Длина помещения, м");
+    input("ludvar", "roomWidthEdit", "Ширина помещения, м");
+    input("ludvar", "roomHeightEdit", "Высота помещения, м");
+    input("ludvar", "reverberationEdit", "Время реверберации RT60, с");
+    input("ludvar", "directivityEdit", "Индекс направленности колонки, дБ");
+    action("ludvar", "directivityHelpLink", "Справка: индекс направленности");
+    action("ludvar", "roomModelHelpLink", "Справка: модель помещения");
+    result("ludvar", "roomLevelResultLabel", "107,0 дБ", "Уровень в помещении");
+    result("ludvar", "reverberantResultLabel", "106,0 дБ", "из них отражённый звук");
+    result("ludvar", "criticalDistanceResultLabel", "1,78 м", "Критическое расстояние");
+    result("ludvar", "absorptionResultLabel", "0,27", "Средний коэффициент поглощения");
+    result("ludvar", "schroederResultLabel", "148 Гц", "Частота Шрёдера");
+    result("ludvar", "roomHeadroomResultLabel", "+2,0 дБ", "Запас до цели в помещении");
+    result("ludvar", "roomPowerResultLabel", "63,1 Вт", "Нужная мощность на колонку в помещении");
+    // The subwoofers' section.
+    input("ludvar", "channelsSpin", "Каналов с перенаправленным басом");
+    input("ludvar", "channelPeakEdit", "Пик канала, дБ");
+    input("ludvar", "lfePeakEdit", "Пик LFE, дБ");
+    input("ludvar", "bassSummingCombo", "Сложение баса");
+    action("ludvar", "bassSummingHelpLink", "Справка: сложение баса");
+    input("ludvar", "ratedLevelEdit", "Уровень сабвуфера по CEA-2010 на 1 м, дБ");
+    input("ludvar", "subwoofersSpin", "Сабвуферов");
+    input("ludvar", "subwooferDistanceEdit", "Расстояние до сабвуферов, м");
+    input("ludvar", "roomGainEdit", "Усиление помещения, дБ");
+    action("ludvar", "roomGainHelpLink", "Справка: усиление помещения");
+    result("ludvar", "bassNeededResultLabel", "116,8 дБ", "Нужно на месте слушателя");
+    result("ludvar", "bassDeliveredResultLabel", "104,1 дБ", "Сабвуферы дают");
+    result("ludvar", "bassHeadroomResultLabel", "−12,6 дБ", "Запас");
+    result("ludvar", "subwoofersNeededResultLabel", "5", "Нужно сабвуферов");
 
     input("ambisk", "distanceEdit", "Определите расстояние до зоны равномерности");
     input("ambisk", "angleSlider", "Определите угол раскрытия колонки в градусах");
@@ -311,9 +322,9 @@ void TestAccessibility::tabChain_data()
     QTest::newRow("ludvar, panel open")
         << "ludvar" << QStringList{"moreToggle"}
         << QStringList{"passiveRadio",   "sensitivitySpin", "powerSpin",      "distanceEdit",
-                       "whatIsThisLink", "calculateButton", "moreToggle",     "speakersSpin",
-                       "summingCombo",   "placementCombo",  "referenceCombo", "targetSpin",
-                       "passiveRadio"};
+                       "whatIsThisLink", "calculateButton", "moreToggle",     "panelSections",
+                       "speakersSpin",   "summingCombo",    "placementCombo", "referenceCombo",
+                       "targetSpin",     "passiveRadio"};
     QTest::newRow("ambisk") << "ambisk" << QStringList{} << wallView;
     QTest::newRow("ambisk, ceiling view")
         << "ambisk" << QStringList{"switchViewButton"} << ceilingView;

@@ -4,19 +4,14 @@
 // The lines that mark out the controls (check box and radio button outlines, field borders, the
 // slider's groove and ticks, group box frames) at 3:1 against their ground along their whole
 // length (1.4.11), at every scale the runs of this test are given; the focus of every control
-// shown by a change at 3:1, hubrel's from the start.
-
-#include "dispersion_window.h"
-#include "filter_q_window.h"
-#include "launcher_window.h"
-#include "sound_pressure_window.h"
-#include "surround_window.h"
+// shown by a change at 3:1, hubrel's from the start; a disabled control's text unlike an enabled
+// one's; the pictures following the scheme.
 
 #include "common/colour_scheme.h"
 #include "common/pictures.h"
 
 #include "support/contrast.h"
-#include "support/files.h"
+#include "support/program_windows.h"
 #include "support/window_driver.h"
 
 #include <QAbstractButton>
@@ -30,14 +25,11 @@
 #include <QTest>
 #include <QToolButton>
 
-#include <chrono>
 #include <cmath>
 #include <functional>
 #include <memory>
 
 namespace veltrane::testing {
-
-using namespace std::chrono_literals;
 
 namespace {
 
@@ -52,20 +44,7 @@ QPalette darkDesktopPalette()
 // A window over a program folder with the files it reads in place, so that no box interrupts.
 std::unique_ptr<QWidget> createWindow(const QString& program, const QString& folder)
 {
-    if (program == "ludvar") {
-        writeFile(folder + "/speakers.db", "Вега;118\n");
-        return std::make_unique<sound_pressure::SoundPressureWindow>(folder);
-    }
-    if (program == "ambisk")
-        return std::make_unique<surround::SurroundWindow>();
-    if (program == "fanlo")
-        return std::make_unique<dispersion::DispersionWindow>();
-    if (program == "nodra") {
-        writeFile(folder + "/config.ini", "[config]\nStayOnTop=0\n");
-        return std::make_unique<filter_q::FilterQWindow>(folder);
-    }
-    writeFile(folder + "/global.ini", "[tray]\nStartHidden=0\n");
-    return std::make_unique<launcher::LauncherWindow>(folder, 600s); // no tray offscreen
+    return makeWindow(programNamed(program), folder, ProgramFiles::InPlace);
 }
 
 // The window shown on a desktop that is "light", "dark", or "turned dark while open", once its
@@ -85,25 +64,28 @@ std::unique_ptr<QWidget> openOnDesktop(const QString& program, const QString& de
     return window;
 }
 
-// Turns each page of the open panel's tabs, its sections' and their own, to the front in turn and
-// calls `measure` on each, past the first that shows as the panel opens.
-void eachFurtherPanelPage(QWidget* window, const std::function<void()>& measure)
+// Shows each further section of an open panel in turn, as its tab is chosen, and each further page
+// of a section's own tabs, and runs `measure` on each: a page out of sight is no part of what is
+// measured.
+void forEachFurtherSection(QWidget* window, const std::function<void()>& measure)
 {
-    auto* sections = window->findChild<QTabWidget*>(QStringLiteral("panelSections"));
+    auto* sections = window->findChild<QTabWidget*>("panelSections");
     if (!sections)
         return;
-    for (int section = 0; section < sections->count(); ++section) {
-        if (section > 0) {
-            sections->setCurrentIndex(section);
+    for (int i = 0; i < sections->count(); ++i) {
+        if (i > 0) {
+            sections->setCurrentIndex(i);
             measure();
         }
-        for (auto* inner : sections->widget(section)->findChildren<QTabWidget*>()) {
+        for (auto* inner : sections->widget(i)->findChildren<QTabWidget*>()) {
             for (int page = 1; page < inner->count(); ++page) {
                 inner->setCurrentIndex(page);
                 measure();
             }
+            inner->setCurrentIndex(0);
         }
     }
+    sections->setCurrentIndex(0);
 }
 
 } // namespace
@@ -120,9 +102,12 @@ private Q_SLOTS:
     void controlsStandOut();
     void focusShows_data();
     void focusShows();
+    void disabledControlsLookDisabled_data();
+    void disabledControlsLookDisabled();
     void launcherStartsWithVisibleFocus_data();
     void launcherStartsWithVisibleFocus();
     void dialogsKeepTheDesktopLook();
+    void picturesFollowTheScheme_data();
     void picturesFollowTheScheme();
 
 private:
@@ -166,7 +151,7 @@ void TestContrast::everyTextReadable()
     if (auto* more = window->findChild<QAbstractButton*>("moreToggle")) { // the further answers
         more->click();
         texts += measureTexts(window.get());
-        eachFurtherPanelPage(window.get(), [&] { texts += measureTexts(window.get()); });
+        forEachFurtherSection(window.get(), [&] { texts += measureTexts(window.get()); });
     }
     QVERIFY(texts.size() >= 4);
     QStringList faults;
@@ -211,7 +196,7 @@ void TestContrast::controlsStandOut()
             boundaries += measureBoundaries(window.get());
         };
         measure();
-        eachFurtherPanelPage(window.get(), measure);
+        forEachFurtherSection(window.get(), measure);
     }
     QVERIFY(!boundaries.isEmpty());
     QStringList faults;
@@ -275,7 +260,7 @@ void TestContrast::focusShows()
         // The panel's controls are new; the ones measured already are measured again.
         changes.clear();
         measureEach();
-        eachFurtherPanelPage(window.get(), measureEach);
+        forEachFurtherSection(window.get(), measureEach);
     }
     QVERIFY(!changes.isEmpty());
     QStringList faults;
@@ -292,6 +277,50 @@ void TestContrast::focusShows()
     qInfo("weakest focus of %lld controls: %s at %.2f:1", qlonglong(changes.size()),
           qPrintable(weakest->control), weakest->ratio);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+}
+
+void TestContrast::disabledControlsLookDisabled_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("desktop");
+    for (const char* desktop : {"light", "dark"}) {
+        QTest::addRow("drop-down, %s", desktop) << "ludvar"
+                                                << "catalogueCombo" << desktop;
+        QTest::addRow("button, %s", desktop) << "fanlo"
+                                             << "calculateButton" << desktop;
+    }
+}
+
+// A disabled control's text reads (above), but in an ink plainly unlike its enabled one: a user
+// sees which controls take no input now.
+void TestContrast::disabledControlsLookDisabled()
+{
+    QFETCH(QString, program);
+    QFETCH(QString, control);
+    QFETCH(QString, desktop);
+    QTemporaryDir folder;
+    const std::unique_ptr<QWidget> window = openOnDesktop(program, desktop, folder.path());
+    QVERIFY2(window, "the window never took the desktop's scheme");
+    auto* widget = window->findChild<QWidget*>(control);
+    QVERIFY(widget);
+    const auto ink = [&] {
+        for (const TextContrast& text : measureTexts(window.get())) {
+            if (text.control == control)
+                return text.ink;
+        }
+        return QColor();
+    };
+
+    widget->setEnabled(true);
+    const QColor enabled = ink();
+    widget->setEnabled(false);
+    const QColor disabled = ink();
+    QVERIFY(enabled.isValid() && disabled.isValid());
+    const double difference = contrastRatio(enabled, disabled);
+    qInfo("%s: %s enabled, %s disabled, %.2f:1 apart", qPrintable(control),
+          qPrintable(enabled.name()), qPrintable(disabled.name()), difference);
+    QVERIFY2(difference >= 1.5, "a disabled control looks like an enabled one");
 }
 
 void TestContrast::launcherStartsWithVisibleFocus_data()
@@ -343,18 +372,40 @@ void TestContrast::dialogsKeepTheDesktopLook()
                  darkDesktopPalette().color(QPalette::Window));
 }
 
-// The pictures change to the other scheme's rendering with the window, the tray menu's too (the
-// labels' are measured above: the texts laid on them read only over their own scheme's).
+void TestContrast::picturesFollowTheScheme_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("picture");
+    QTest::newRow("nodra's calculate button") << "nodra"
+                                              << "calculateButton"
+                                              << "calculate.png";
+    QTest::newRow("ambisk's switch-view button") << "ambisk"
+                                                 << "switchViewButton"
+                                                 << "switch.png";
+    QTest::newRow("hubrel's tray menu item") << "hubrel"
+                                             << "settingsAction"
+                                             << "settings.png";
+}
+
+// The pictures on buttons and menu items change to the other scheme's rendering with the window
+// (the labels' are measured above: the texts laid on them read only over their own scheme's).
 void TestContrast::picturesFollowTheScheme()
 {
+    QFETCH(QString, program);
+    QFETCH(QString, control);
+    QFETCH(QString, picture);
     QTemporaryDir folder;
-    const std::unique_ptr<QWidget> window = createWindow("hubrel", folder.path());
-    const PictureFolder pictures(QStringLiteral(":/pictures/launcher"));
+    const std::unique_ptr<QWidget> window = createWindow(program, folder.path());
+    showActive(window.get());
+    const PictureFolder pictures(programNamed(program));
     const auto shown = [&] {
-        return window->findChild<QAction*>("settingsAction")->icon().pixmap(16).toImage();
+        if (auto* button = window->findChild<QAbstractButton*>(control))
+            return button->icon().pixmap(16).toImage();
+        return window->findChild<QAction*>(control)->icon().pixmap(16).toImage();
     };
     const auto rendered = [&](ColourScheme scheme) {
-        return pictures.icon("settings.png", scheme).pixmap(16).toImage();
+        return pictures.icon(picture, scheme).pixmap(16).toImage();
     };
     QVERIFY(rendered(ColourScheme::Light) != rendered(ColourScheme::Dark));
     QCOMPARE(shown(), rendered(ColourScheme::Light));

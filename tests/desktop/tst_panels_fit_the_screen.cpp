@@ -1,7 +1,8 @@
 // Each window with its panel open, on a framed desktop whose taskbar takes 48 pixels at the
 // bottom, at the screen size and scale the test is run with (VELTRANE_SCREEN and
 // QT_SCALE_FACTOR, see CMakeLists.txt): the whole window, frame and title bar included, inside
-// the screen's free area, and every control of the panel in sight or in reach of its scroll bar.
+// the screen's free area, and every control of the panel in sight or in reach of its scroll bar,
+// in each of the panel's sections.
 
 #include "filter_q_window.h"
 #include "sound_pressure_window.h"
@@ -72,10 +73,13 @@ void TestPanelsFitTheScreen::initTestCase()
 void TestPanelsFitTheScreen::openPanelFits_data()
 {
     QTest::addColumn<CreateWindow>("create");
-    QTest::addColumn<int>("section"); // the panel's tab turned to the front
-    QTest::newRow("ludvar") << CreateWindow([](const QString& programs) {
+    QTest::addColumn<int>("section"); // the tab shown; 0 for a panel of one section
+    const CreateWindow ludvar([](const QString& programs) {
         return made(std::make_unique<sound_pressure::SoundPressureWindow>(programs));
-    }) << 0;
+    });
+    QTest::newRow("ludvar, system") << ludvar << 0;
+    QTest::newRow("ludvar, room") << ludvar << 1;
+    QTest::newRow("ludvar, subwoofer") << ludvar << 2;
     const CreateWindow ambisk(
         [](const QString&) { return made(std::make_unique<surround::SurroundWindow>()); });
     QTest::newRow("ambisk, ceiling") << ambisk << 0;
@@ -88,6 +92,7 @@ void TestPanelsFitTheScreen::openPanelFits_data()
 void TestPanelsFitTheScreen::openPanelFits()
 {
     QFETCH(CreateWindow, create);
+    QFETCH(int, section);
     QTemporaryDir programs; // a folder without the programs' files: their boxes are answered
     PanelWindow opened;
     boxesOf([&] {
@@ -99,13 +104,14 @@ void TestPanelsFitTheScreen::openPanelFits()
 
     boxesOf([&] { QTest::mouseClick(opened.panel->toggle(), Qt::LeftButton); });
     QVERIFY(opened.panel->isOpen());
-    QFETCH(int, section);
-    if (section > 0) {
-        auto* sections = opened.panel->panel()->findChild<QTabWidget*>("panelSections");
-        QVERIFY(sections);
-        QTabBar* bar = sections->tabBar();
+    // The sections' tabs, not a section's own.
+    if (auto* tabs = opened.panel->panel()->findChild<QTabWidget*>("panelSections")) {
+        QTabBar* bar = tabs->tabBar();
+        QVERIFY(section < bar->count());
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(section).center());
-        QTRY_COMPARE(sections->currentIndex(), section);
+        QTRY_COMPARE(tabs->currentIndex(), section);
+    } else {
+        QCOMPARE(section, 0);
     }
     const QRect available = window->screen()->availableGeometry();
     QTRY_VERIFY2_WITH_TIMEOUT(

@@ -2,16 +2,11 @@
 // pixel ratio of 1, each shows its 1× file pixel for pixel; run again with QT_SCALE_FACTOR=2, each
 // shows its file rendered at twice the size ("NAME@2x.EXT"), at the same size on the screen.
 
-#include "dispersion_window.h"
-#include "filter_q_window.h"
-#include "launcher_window.h"
-#include "sound_pressure_window.h"
-#include "surround_window.h"
-
 #include "common/jpeg_image.h"
 #include "common/picture_button.h"
 #include "common/pictures.h"
 
+#include "support/program_windows.h"
 #include "support/window_driver.h"
 
 #include <QAbstractButton>
@@ -24,7 +19,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <chrono>
 #include <map>
 #include <memory>
 
@@ -135,16 +129,11 @@ void TestPictures::initTestCase()
     ratio_ = qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")).toDouble();
     QCOMPARE(qApp->devicePixelRatio(), ratio_);
     boxesOf([this] {
-        windows_["sound_pressure"] =
-            std::make_unique<sound_pressure::SoundPressureWindow>(programs_.path());
-        windows_["surround"] = std::make_unique<surround::SurroundWindow>();
-        windows_["dispersion"] = std::make_unique<dispersion::DispersionWindow>();
-        windows_["filter_q"] = std::make_unique<filter_q::FilterQWindow>(programs_.path());
-        // The offscreen platform has no tray: the wait for one outlasts the test.
-        windows_["launcher"] =
-            std::make_unique<launcher::LauncherWindow>(programs_.path(), std::chrono::hours(1));
-        for (const auto& [program, window] : windows_)
+        for (const programs::Program* program : allPrograms) {
+            auto& window = windows_[QString::fromUtf16(program->role)];
+            window = makeWindow(*program, programs_.path(), ProgramFiles::AsTheyAre);
             showActive(window.get());
+        }
     });
 }
 

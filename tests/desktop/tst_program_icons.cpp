@@ -3,14 +3,9 @@
 // in hubrel's tray menu; hubrel's own icon is also its tray icon. Run at a device pixel ratio of
 // 1, and again with QT_SCALE_FACTOR=2, where the menu entry's icon of twice the size stands in.
 
-#include "dispersion_window.h"
-#include "filter_q_window.h"
-#include "launcher_window.h"
-#include "sound_pressure_window.h"
-#include "surround_window.h"
-
 #include "veltrane_programs.h"
 
+#include "support/program_windows.h"
 #include "support/window_driver.h"
 
 #include <QAction>
@@ -22,7 +17,6 @@
 #include <QTest>
 #include <QTextStream>
 
-#include <chrono>
 #include <map>
 #include <memory>
 
@@ -112,20 +106,11 @@ void TestProgramIcons::initTestCase()
              install.readAll().constData());
 
     boxesOf([this] {
-        const auto name = [](const programs::Program& program) {
-            return QString::fromUtf16(program.name);
-        };
-        windows_[name(programs::soundPressure)] =
-            std::make_unique<sound_pressure::SoundPressureWindow>(programs_.path());
-        windows_[name(programs::surround)] = std::make_unique<surround::SurroundWindow>();
-        windows_[name(programs::dispersion)] = std::make_unique<dispersion::DispersionWindow>();
-        windows_[name(programs::filterQ)] =
-            std::make_unique<filter_q::FilterQWindow>(programs_.path());
-        // The offscreen platform has no tray: the wait for one outlasts the test.
-        windows_[name(programs::launcher)] =
-            std::make_unique<launcher::LauncherWindow>(programs_.path(), std::chrono::hours(1));
-        for (const auto& [program, window] : windows_)
+        for (const programs::Program* program : allPrograms) {
+            auto& window = windows_[QString::fromUtf16(program->name)];
+            window = makeWindow(*program, programs_.path(), ProgramFiles::AsTheyAre);
             showActive(window.get());
+        }
     });
 }
 

@@ -1,21 +1,13 @@
 // The windows under a real window manager (openbox, see desktop_session.sh): what only a framed
 // window on an X display shows.
 
-#include "dispersion_window.h"
-#include "sound_pressure_window.h"
-#include "surround_window.h"
-
+#include "support/program_windows.h"
 #include "support/window_driver.h"
 
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
-
-#include <functional>
-
-using CreateWindow = std::function<std::unique_ptr<QWidget>(const QString& programs)>;
-Q_DECLARE_METATYPE(CreateWindow)
 
 namespace veltrane::testing {
 
@@ -35,23 +27,18 @@ void TestWindowsOnADesktop::initTestCase()
 
 void TestWindowsOnADesktop::centredWithTheirFrame_data()
 {
-    QTest::addColumn<CreateWindow>("create");
-    QTest::newRow("ludvar") << CreateWindow([](const QString& programs) {
-        return std::make_unique<sound_pressure::SoundPressureWindow>(programs);
-    });
-    QTest::newRow("ambisk") << CreateWindow(
-        [](const QString&) { return std::make_unique<surround::SurroundWindow>(); });
-    QTest::newRow("fanlo") << CreateWindow(
-        [](const QString&) { return std::make_unique<dispersion::DispersionWindow>(); });
+    QTest::addColumn<QString>("program");
+    for (const char* program : {"ludvar", "ambisk", "fanlo"})
+        QTest::newRow(program) << program;
 }
 
 void TestWindowsOnADesktop::centredWithTheirFrame()
 {
-    QFETCH(CreateWindow, create);
+    QFETCH(QString, program);
     QTemporaryDir programs; // ludvar finds no catalogue there and says so in a box
     std::unique_ptr<QWidget> window;
     boxesOf([&] {
-        window = create(programs.path());
+        window = makeWindow(programNamed(program), programs.path(), ProgramFiles::AsTheyAre);
         showActive(window.get());
     });
     // The window manager frames the window, then the framed window stands at the centre.

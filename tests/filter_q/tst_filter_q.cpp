@@ -77,7 +77,7 @@ void TestFilterQ::computes()
     QFETCH(int, lower);
     QFETCH(QString, q);
     FilterQ filter;
-    QCOMPARE(filter.calculate(centre, upper), FilterQ::Outcome::Computed);
+    filter.calculate(centre, upper);
     QCOMPARE(filter.lower, lower);
     QCOMPARE(veltrane::generalNumberText(filter.q, russian), q);
     QCOMPARE(filter.q,
@@ -102,7 +102,12 @@ void TestFilterQ::centreNotBelowUpper()
     QFETCH(QString, upper);
     FilterQ filter;
     filter.calculate("1000", "1200");
-    QCOMPARE(filter.calculate(centre, upper), FilterQ::Outcome::CentreNotBelowUpper);
+    try {
+        filter.calculate(centre, upper);
+        QFAIL("a centre not below the upper frequency was calculated");
+    } catch (const veltrane::CalculationFailure& failure) {
+        QVERIFY(failure.explanation().startsWith("Ошибка # 02\n"));
+    }
     QCOMPARE(filter.centre, veltrane::parseIntegerText(centre).value());
     QCOMPARE(filter.lower, 833); // kept
     QCOMPARE(veltrane::generalNumberText(filter.q, russian), "2,72");
@@ -191,7 +196,7 @@ void TestFilterQ::bandwidth()
     QFETCH(QString, upper);
     QFETCH(QString, octaves);
     FilterQ filter;
-    QCOMPARE(filter.calculate(centre, upper), FilterQ::Outcome::Computed);
+    filter.calculate(centre, upper);
     const auto width = veltrane::filter_q::bandwidthInOctaves(filter.centre, filter.upper);
     QCOMPARE(width.has_value(), !octaves.isEmpty());
     if (width)

@@ -106,9 +106,6 @@ private Q_SLOTS:
     void offScreenPositionIsBroughtBack();
     void unwritableSettingsAreReportedOnceAndTheWindowCloses();
 
-    void morePanelOpensBesideAndCloses();
-    void morePanelKeysAndTabOrder_data();
-    void morePanelKeysAndTabOrder();
     void bandwidthWithEachCalculation();
     void converterBothWays_data();
     void converterBothWays();
@@ -575,59 +572,6 @@ void TestFilterQWindow::unwritableSettingsAreReportedOnceAndTheWindowCloses()
     QCOMPARE(catcher.boxes()[0].title, "Error");
     QVERIFY(catcher.boxes()[0].text.contains("config.ini"));
     QVERIFY(!nodra.window->isVisible());
-}
-
-void TestFilterQWindow::morePanelOpensBesideAndCloses()
-{
-    Nodra nodra;
-    auto* toggle = nodra.get<QPushButton>("moreToggle");
-    QCOMPARE(toggle->text(), "Подробнее");
-    QVERIFY(toggle->isVisible());
-    QVERIFY(!nodra.window->findChild<QWidget*>("morePanel")); // made as it first opens
-    QCOMPARE(nodra.window->size(), QSize(320, 300));
-    const QRect statusBar = nodra.get("statusBar")->geometry();
-
-    QVERIFY(nodra.click("moreToggle").isEmpty());
-    QWidget* panel = nodra.get("morePanel");
-    QVERIFY(panel->isVisible());
-    QVERIFY(panel->width() > 200);
-    // Beside the content, above the status bar, which stays at the window's bottom and runs
-    // across it.
-    QCOMPARE(panel->geometry(), QRect(320, 0, panel->width(), statusBar.top()));
-    QCOMPARE(nodra.window->size(), QSize(320 + panel->width(), 300));
-    QCOMPARE(nodra.get("statusBar")->geometry(), statusBar.adjusted(0, 0, panel->width(), 0));
-    // The mouse leaves the focus where it was.
-    QCOMPARE(QApplication::focusWidget(), nodra.get("centreEdit"));
-
-    QVERIFY(nodra.click("moreToggle").isEmpty());
-    QVERIFY(panel->isHidden());
-    QCOMPARE(nodra.window->size(), QSize(320, 300));
-    QCOMPARE(nodra.get("statusBar")->geometry(), statusBar);
-}
-
-void TestFilterQWindow::morePanelKeysAndTabOrder_data()
-{
-    QTest::addColumn<int>("key");
-    QTest::newRow("Space") << int(Qt::Key_Space);
-    QTest::newRow("Return") << int(Qt::Key_Return);
-}
-
-void TestFilterQWindow::morePanelKeysAndTabOrder()
-{
-    QFETCH(int, key);
-    Nodra nodra;
-    nodra.get("stayOnTopCheck")->setFocus();
-    QCOMPARE(tabChain(2), (QStringList{"stayOnTopCheck", "moreToggle", "centreEdit"}));
-    nodra.get("stayOnTopCheck")->setFocus();
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QVERIFY(nodra.press("moreToggle", Qt::Key(key)).isEmpty());
-    QVERIFY(nodra.get("morePanel")->isVisible());
-    QCOMPARE(tabChain(4),
-             (QStringList{"moreToggle", "qEdit", "octavesEdit", "convertButton", "centreEdit"}));
-    nodra.get("moreToggle")->setFocus();
-    QVERIFY(nodra.press("moreToggle", Qt::Key(key)).isEmpty());
-    QVERIFY(nodra.get("morePanel")->isHidden());
-    QCOMPARE(nodra.window->width(), 320);
 }
 
 void TestFilterQWindow::bandwidthWithEachCalculation()

@@ -41,7 +41,7 @@ namespace {
 // What a user met on a walk through one program.
 struct Walk {
     QStringList texts;        // the program's own, in the order met
-    QStringList qtTexts;      // Qt's own, in the file dialog
+    QStringList qtTexts;      // Qt's own: the file dialog's, a tab bar's scroll buttons'
     QStringList controlNames; // what a screen reader calls each control the focus can reach
     QList<CaughtBox> boxes;
 };
@@ -60,9 +60,9 @@ void addTextsOf(Walk& walk, const QWidget* window)
     for (const QWidget* child : window->findChildren<QWidget*>())
         widgets.append(child);
     for (const QWidget* widget : widgets) {
-        // A tab bar's scroll buttons are Qt's, named in its own translations.
-        QStringList& texts =
-            qobject_cast<const QTabBar*>(widget->parentWidget()) ? walk.qtTexts : walk.texts;
+        // A tab bar's scroll buttons are Qt's own, named in Qt's words.
+        const bool qtOwn = qobject_cast<const QTabBar*>(widget->parentWidget());
+        QStringList& texts = qtOwn ? walk.qtTexts : walk.texts;
         addText(texts, widget->windowTitle());
         addText(texts, widget->toolTip());
         addText(texts, widget->statusTip());
@@ -130,6 +130,18 @@ Walk walkLudvar()
     addBoxes(walk, ludvar.click("calculateButton"));
     addTextsOf(walk, ludvar.window.get());
     ludvar.get<QAbstractButton>("activeRadio")->click(); // no power needed
+    addBoxes(walk, ludvar.click("calculateButton"));
+    addTextsOf(walk, ludvar.window.get());
+    // The panel's further sections, each shown by its tab, with their help.
+    auto* sections = ludvar.get<QTabWidget>("panelSections");
+    sections->setCurrentIndex(1);
+    addBoxes(walk, ludvar.click("directivityHelpLink"));
+    addBoxes(walk, ludvar.click("roomModelHelpLink"));
+    sections->setCurrentIndex(2);
+    addBoxes(walk, ludvar.click("bassSummingHelpLink"));
+    addBoxes(walk, ludvar.click("roomGainHelpLink"));
+    ludvar.type("subwooferDistanceEdit",
+                QStringLiteral("100")); // more subwoofers than there can be
     addBoxes(walk, ludvar.click("calculateButton"));
     addTextsOf(walk, ludvar.window.get());
     return walk;
@@ -356,7 +368,7 @@ void TestLanguages::englishShowsNoRussian_data()
 {
     QTest::addColumn<QString>("program");
     QTest::addColumn<int>("boxes");
-    QTest::newRow("ludvar") << "ludvar" << 3;
+    QTest::newRow("ludvar") << "ludvar" << 7;
     QTest::newRow("ambisk") << "ambisk" << 9;
     QTest::newRow("fanlo") << "fanlo" << 1;
     QTest::newRow("nodra") << "nodra" << 7;

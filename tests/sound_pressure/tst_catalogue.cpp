@@ -9,6 +9,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <iterator>
+#include <utility>
+
 using veltrane::sound_pressure::Catalogue;
 
 namespace {
@@ -30,17 +33,20 @@ QStringList namesOf(const Catalogue& catalogue)
 }
 
 // Lines whose UTF-8 letters of two, three and four bytes each straddle a multiple of 4 KB, up to
-// 512 KB: whatever the size of the pieces a file is read in, some letter is cut between two.
+// 512 KB, cut after each of their bytes but the last: whatever the size of the pieces a file is
+// read in, some letter is cut between two, and for pieces of 4 to 64 KB in every way a letter can
+// be (the way changes along the multiples of each such size).
 QStringList linesWithLettersAcrossPieces()
 {
-    const QStringList letters = {QStringLiteral("Ж"), QStringLiteral("№"),
-                                 QStringLiteral("\U0001D11E")}; // 2, 3 and 4 bytes
+    const QString twoBytes = QStringLiteral("Ж"), threeBytes = QStringLiteral("№"),
+                  fourBytes = QStringLiteral("\U0001D11E");
+    const std::pair<QString, int> cuts[] = {{twoBytes, 1},  {threeBytes, 1}, {threeBytes, 2},
+                                            {fourBytes, 1}, {fourBytes, 2},  {fourBytes, 3}};
     QStringList lines;
     qsizetype bytes = 0;
     for (int boundary = 1; boundary <= 128; ++boundary) {
-        const QString& letter = letters[boundary % letters.size()];
-        const qsizetype before =
-            boundary * 4096 - 1 - bytes; // the letter's first byte ends a piece
+        const auto& [letter, bytesBefore] = cuts[(boundary + boundary / 16) % std::size(cuts)];
+        const qsizetype before = boundary * 4096 - bytesBefore - bytes;
         lines.append(QString(before, u'x') + letter + QStringLiteral(";1"));
         bytes += lines.last().toUtf8().size() + 1;
     }

@@ -27,6 +27,8 @@
 #include <QSignalSpy>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -60,6 +62,31 @@ public:
     {
         return {text("levelResultLabel"), text("headroomResultLabel"), text("powerResultLabel"),
                 text("reachResultLabel")};
+    }
+    QStringList roomResults() const
+    {
+        return {text("roomLevelResultLabel"),        text("reverberantResultLabel"),
+                text("criticalDistanceResultLabel"), text("absorptionResultLabel"),
+                text("schroederResultLabel"),        text("roomHeadroomResultLabel"),
+                text("roomPowerResultLabel")};
+    }
+    QStringList subwooferResults() const
+    {
+        return {text("bassNeededResultLabel"), text("bassDeliveredResultLabel"),
+                text("bassHeadroomResultLabel"), text("subwoofersNeededResultLabel")};
+    }
+    // Opens the panel and clicks the tab of the section titled `title`.
+    void openSection(const QString& title)
+    {
+        if (!get<QPushButton>("moreToggle")->isChecked())
+            QVERIFY(click("moreToggle").isEmpty());
+        auto* tabs = get<QTabWidget>("panelSections");
+        QTabBar* bar = tabs->tabBar();
+        for (int i = 0; i < bar->count(); ++i) {
+            if (bar->tabText(i) == title)
+                QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(i).center());
+        }
+        QTRY_COMPARE(tabs->tabText(tabs->currentIndex()), title);
     }
 
 private:
@@ -115,9 +142,6 @@ private Q_SLOTS:
     void startsWithoutDisplayWithAPlainMessage();
 #endif
 
-    void morePanelOpensBesideAndCloses();
-    void morePanelKeys_data();
-    void morePanelKeys();
     void closingThePanelKeepsTheFocusNearby();
     void tabOrderOfTheOpenPanel_data();
     void tabOrderOfTheOpenPanel();
@@ -138,6 +162,20 @@ private Q_SLOTS:
     void eachSensitivityReference();
     void layoutHoldsWithThePanelOpen_data();
     void layoutHoldsWithThePanelOpen();
+
+    void panelSectionsAreTabs();
+    void roomSectionInputs();
+    void roomSectionFollowsTheSystem_data();
+    void roomSectionFollowsTheSystem();
+    void roomInputsAreRead_data();
+    void roomInputsAreRead();
+    void subwooferSection_data();
+    void subwooferSection();
+    void subwooferInputsAreReadStrictly_data();
+    void subwooferInputsAreReadStrictly();
+    void openingWorksOutEachSectionOnItsOwn();
+    void sectionHelpLinksExplain_data();
+    void sectionHelpLinksExplain();
 };
 
 void TestSoundPressureWindow::init()
@@ -623,69 +661,6 @@ void TestSoundPressureWindow::startsWithoutDisplayWithAPlainMessage()
 }
 #endif
 
-void TestSoundPressureWindow::morePanelOpensBesideAndCloses()
-{
-    Ludvar ludvar;
-    auto* toggle = ludvar.get<QPushButton>("moreToggle");
-    QCOMPARE(toggle->text(), "Подробнее");
-    QVERIFY(toggle->isVisible());
-    QVERIFY(!toggle->isChecked());
-    QVERIFY(!ludvar.window->findChild<QWidget*>("morePanel")); // made as it first opens
-    QCOMPARE(ludvar.window->size(), QSize(282, 414));
-
-    // Where each control of the window stands, the toggle among them.
-    const auto places = [&] {
-        QMap<QString, QRect> found;
-        const QWidget* panel = ludvar.window->findChild<QWidget*>("morePanel");
-        for (const QWidget* control : ludvar.window->findChildren<QWidget*>()) {
-            if (!control->objectName().isEmpty() && control != panel &&
-                !(panel && panel->isAncestorOf(control)))
-                found.insert(control->objectName(), control->geometry());
-        }
-        return found;
-    };
-    const QMap<QString, QRect> closed = places();
-    QVERIFY(closed.contains("moreToggle"));
-
-    QVERIFY(ludvar.click("moreToggle").isEmpty());
-    QWidget* panel = ludvar.get("morePanel");
-    QVERIFY(toggle->isChecked());
-    QVERIFY(panel->isVisible());
-    QCOMPARE(panel->geometry().topLeft(), QPoint(282, 0));
-    QVERIFY(panel->width() > 200);
-    QCOMPARE(ludvar.window->size(), QSize(282 + panel->width(), 414));
-    QCOMPARE(ludvar.window->minimumSize(), ludvar.window->maximumSize()); // still fixed
-    QCOMPARE(places(), closed);
-
-    QVERIFY(ludvar.click("moreToggle").isEmpty());
-    QVERIFY(!toggle->isChecked());
-    QVERIFY(panel->isHidden());
-    QCOMPARE(ludvar.window->size(), QSize(282, 414));
-    QCOMPARE(places(), closed);
-}
-
-void TestSoundPressureWindow::morePanelKeys_data()
-{
-    QTest::addColumn<int>("key");
-    QTest::newRow("Space") << int(Qt::Key_Space);
-    QTest::newRow("Return") << int(Qt::Key_Return);
-}
-
-void TestSoundPressureWindow::morePanelKeys()
-{
-    QFETCH(int, key);
-    Ludvar ludvar;
-    ludvar.get("calculateButton")->setFocus();
-    QCOMPARE(tabChain(1).last(), "moreToggle");
-    QVERIFY(ludvar.press("moreToggle", Qt::Key(key)).isEmpty());
-    QVERIFY(ludvar.get("morePanel")->isVisible());
-    QCOMPARE(focusedControl(), "moreToggle");
-    QVERIFY(ludvar.press("moreToggle", Qt::Key(key)).isEmpty());
-    QVERIFY(ludvar.get("morePanel")->isHidden());
-    QCOMPARE(ludvar.window->width(), 282);
-    QCOMPARE(focusedControl(), "moreToggle");
-}
-
 void TestSoundPressureWindow::closingThePanelKeepsTheFocusNearby()
 {
     Ludvar ludvar;
@@ -702,7 +677,9 @@ void TestSoundPressureWindow::tabOrderOfTheOpenPanel_data()
 {
     QTest::addColumn<QString>("mode");
     QTest::addColumn<QStringList>("order");
-    const QStringList panel{"moreToggle", "speakersSpin", "summingCombo", "placementCombo"};
+    // The sections' tabs come first, then the shown section's fields.
+    const QStringList panel{"moreToggle", "panelSections", "speakersSpin", "summingCombo",
+                            "placementCombo"};
     QTest::newRow("passive") << "passiveRadio"
                              << QStringList{"calculateButton"} + panel +
                                     QStringList{"referenceCombo", "targetSpin", "passiveRadio"};
@@ -1125,6 +1102,352 @@ void TestSoundPressureWindow::layoutHoldsWithThePanelOpen()
                      qPrintable(combo->itemText(i)));
         }
     }
+}
+
+void TestSoundPressureWindow::panelSectionsAreTabs()
+{
+    Ludvar ludvar;
+    // Nothing of any section is made before the panel opens.
+    for (const char* name : {"speakersSpin", "roomLengthEdit", "channelsSpin"})
+        QVERIFY2(!ludvar.window->findChild<QWidget*>(name), name);
+    QVERIFY(ludvar.click("moreToggle").isEmpty());
+    auto* tabs = ludvar.get<QTabWidget>("panelSections");
+    QStringList titles;
+    for (int i = 0; i < tabs->count(); ++i)
+        titles.append(tabs->tabText(i));
+    QCOMPARE(titles, (QStringList{"Система", "Помещение", "Сабвуфер"}));
+    QCOMPARE(tabs->currentIndex(), 0);
+    ludvar.openSection(QStringLiteral("Помещение"));
+    QVERIFY(ludvar.get("roomLengthEdit")->isVisible());
+    QVERIFY(!ludvar.get("speakersSpin")->isVisible());
+    ludvar.openSection(QStringLiteral("Сабвуфер"));
+    QVERIFY(ludvar.get("channelsSpin")->isVisible());
+    QVERIFY(!ludvar.get("roomLengthEdit")->isVisible());
+}
+
+void TestSoundPressureWindow::roomSectionInputs()
+{
+    Ludvar ludvar;
+    ludvar.openSection(QStringLiteral("Помещение"));
+    QCOMPARE((QStringList{ludvar.text("roomLengthEdit"), ludvar.text("roomWidthEdit"),
+                          ludvar.text("roomHeightEdit"), ludvar.text("reverberationEdit"),
+                          ludvar.text("directivityEdit")}),
+             (QStringList{"6", "4,5", "2,7", "0,4", "6"}));
+    QCOMPARE(ludvar.text("roomSizeLabel"), "Длина, ширина, высота помещения, м");
+    QCOMPARE(ludvar.get<QLabel>("roomSizeLabel")->buddy(), ludvar.get("roomLengthEdit"));
+    QCOMPARE(ludvar.get<QLabel>("reverberationLabel")->buddy(), ludvar.get("reverberationEdit"));
+    QCOMPARE(ludvar.get<QLabel>("directivityLabel")->buddy(), ludvar.get("directivityEdit"));
+    for (const char* result : {"roomLevelResultLabel", "criticalDistanceResultLabel",
+                               "schroederResultLabel", "roomPowerResultLabel"}) {
+        QCOMPARE(ludvar.get<QLabel>(result)->palette().color(QPalette::WindowText),
+                 ludvar.get<QLabel>("splResultLabel")->palette().color(QPalette::WindowText));
+    }
+    // The Schroeder frequency says what it bounds, beside it.
+    QCOMPARE(ludvar.text("schroederNoteLabel"), "расчёт верен выше неё, где поле диффузное");
+}
+
+void TestSoundPressureWindow::roomSectionFollowsTheSystem_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("distance");
+    QTest::addColumn<QStringList>("system"); // speakers, target; empty: kept
+    QTest::addColumn<QList<int>>("chosen");  // summing, placement
+    QTest::addColumn<QStringList>("room");   // length, width, height, RT60, DI; empty: kept
+    QTest::addColumn<QStringList>("results");
+
+    const QString minus = QStringLiteral("\u2212");
+    // Worked in a separate Python script from the formulas alone (the working is in tst_room).
+    QTest::newRow("the start inputs")
+        << "passiveRadio"
+        << "3,5" << QStringList{"", ""} << QList<int>{0, 0} << QStringList(5)
+        << QStringList{"107,0 дБ", "106,0 дБ", "1,78 м", "0,27", "148 Гц", "+2,0 дБ", "63,1 Вт"};
+    QTest::newRow("five active speakers by a wall and the floor")
+        << "activeRadio"
+        << "3,5" << QStringList{"5", ""} << QList<int>{0, 2}
+        << QStringList{"8", "5", "3", "0,6", "8"}
+        << QStringList{"120,2 дБ", "115,9 дБ", "2,25 м", "0,20", "141 Гц", "+15,2 дБ", "—"};
+    QTest::newRow("two coherent catalogue speakers in a corner")
+        << "catalogueRadio"
+        << "2" << QStringList{"2", "120"} << QList<int>{1, 3}
+        << QStringList{"4", "3", "2,5", "0,3", "4"}
+        << QStringList{"127,9 дБ", "120,6 дБ", "1,05 м", "0,27", "200 Гц", "+7,9 дБ", "—"};
+    // L1 = 85 + 10·log10(50) at 4 m, three coherent speakers in a corner; the sensitivity typed.
+    QTest::newRow("three coherent passive speakers in a corner")
+        << "passiveRadio"
+        << "4" << QStringList{"3", "110"} << QList<int>{1, 3}
+        << QStringList{"10", "7", "3", "0,8", "5"}
+        << QStringList{"109,3 дБ", "101,7 дБ",       "1,79 м", "0,17",
+                       "123 Гц",   minus + "0,7 дБ", "58,6 Вт"};
+}
+
+// The room's level builds on the system's inputs of the first section and the window's own.
+void TestSoundPressureWindow::roomSectionFollowsTheSystem()
+{
+    QFETCH(QString, mode);
+    QFETCH(QString, distance);
+    QFETCH(QStringList, system);
+    QFETCH(QList<int>, chosen);
+    QFETCH(QStringList, room);
+    QFETCH(QStringList, results);
+    Ludvar ludvar;
+    QVERIFY(ludvar.click("moreToggle").isEmpty());
+    if (QTest::currentDataTag() == QByteArray("three coherent passive speakers in a corner")) {
+        ludvar.get<SpinField>("sensitivitySpin")->setText(QStringLiteral("85"));
+        ludvar.get<SpinField>("powerSpin")->setText(QStringLiteral("50"));
+    }
+    const char* systemFields[] = {"speakersSpin", "targetSpin"};
+    for (int i = 0; i < 2; ++i) {
+        if (!system[i].isEmpty())
+            ludvar.get<SpinField>(systemFields[i])->setText(system[i]);
+    }
+    ludvar.get<QComboBox>("summingCombo")->setCurrentIndex(chosen[0]);
+    ludvar.get<QComboBox>("placementCombo")->setCurrentIndex(chosen[1]);
+    ludvar.choose(qPrintable(mode));
+    ludvar.setDistance(distance);
+    ludvar.openSection(QStringLiteral("Помещение"));
+    const char* roomFields[] = {"roomLengthEdit", "roomWidthEdit", "roomHeightEdit",
+                                "reverberationEdit", "directivityEdit"};
+    for (int i = 0; i < 5; ++i) {
+        if (!room[i].isEmpty())
+            ludvar.type(roomFields[i], room[i]);
+    }
+    QVERIFY(ludvar.calculate().isEmpty());
+    QCOMPARE(ludvar.roomResults(), results);
+    for (const char* name :
+         {"roomLevelResultLabel", "roomHeadroomResultLabel", "roomPowerResultLabel"}) {
+        const auto* label = ludvar.get<QLabel>(name);
+        QVERIFY(label->mapTo(ludvar.window.get(), QPoint(label->width(), 0)).x() <=
+                ludvar.window->width());
+    }
+}
+
+void TestSoundPressureWindow::roomInputsAreRead_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("results"); // empty: the error box, the results kept
+    QTest::addColumn<QStringList>("box");     // its lines
+
+    QTest::newRow("a width with a point") << "roomWidthEdit"
+                                          << "4.5" << QStringList{} << inputErrorLines;
+    // ᾱ = 0.161·72.9 / (0.09·110.7) = 1.18: the room cannot be that dead, and the box says so.
+    QTest::newRow("a room too dead to be")
+        << "reverberationEdit"
+        << "0,09" << QStringList{}
+        << QStringList{"Помещение не может поглощать весь звук: время реверберации слишком мало",
+                       "для его размеров."};
+    QTest::newRow("no height") << "roomHeightEdit"
+                               << "0" << QStringList{} << inputErrorLines;
+    QTest::newRow("a directivity in words") << "directivityEdit"
+                                            << "шесть" << QStringList{} << inputErrorLines;
+    const QString minus = QStringLiteral("\u2212");
+    const QString nbsp = QStringLiteral("\u00A0");
+    // A sound absorbed almost wholly: ᾱ = 0.161·72.9 / (0.11·110.7) = 0.96386,
+    // R = 2952.22638; Lr = 115.99210 + 10·log10(4 / R) = 87.31120, L = 100.34041;
+    // Dc = √(3.98107·R / 16π) = 15.29114; fS = 2000·√(0.11 / 72.9) = 77.690;
+    // P = 100·10^((105 − L) / 10) = 292.38762, worked in Python from the formulas.
+    QTest::newRow("a nearly dead room")
+        << "reverberationEdit"
+        << "0,11" << QStringList{"100,3 дБ", "87,3 дБ",        "15,29 м", "0,96",
+                                 "78 Гц",    minus + "4,7 дБ", "292,4 Вт"}
+        << QStringList{};
+    // Numbers of any size read right: a room 1E9 m long has V = 1.215·10^10, ᾱ = 0.33961,
+    // R = 7405276226.86; Lr = 23.31729, L = 100.11864; Dc = 24217.85663; fS = 0.01148.
+    QTest::newRow("a room a million kilometres long")
+        << "roomLengthEdit"
+        << "1E9" << QStringList{"100,1 дБ",
+                                "23,3 дБ",
+                                "24" + nbsp + "217,86 м",
+                                "0,34",
+                                "1,15 × 10^" + minus + "2 Гц",
+                                minus + "4,9 дБ",
+                                "307,7 Вт"}
+        << QStringList{};
+}
+
+void TestSoundPressureWindow::roomInputsAreRead()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QStringList, results);
+    QFETCH(QStringList, box);
+    Ludvar ludvar;
+    ludvar.openSection(QStringLiteral("Помещение"));
+    QVERIFY(ludvar.calculate().isEmpty());
+    const QStringList before = ludvar.roomResults();
+    const QStringList systemBefore = ludvar.panelResults();
+    QCOMPARE(before.first(), "107,0 дБ");
+    ludvar.type(qPrintable(field), typed);
+    const QList<CaughtBox> boxes = ludvar.calculate();
+    if (!results.isEmpty()) {
+        QVERIFY(boxes.isEmpty());
+        QCOMPARE(ludvar.roomResults(), results);
+        return;
+    }
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes[0].title, "Error");
+    QCOMPARE(boxes[0].lines(), box);
+    QCOMPARE(ludvar.roomResults(), before);
+    QCOMPARE(ludvar.panelResults(), systemBefore);
+    QCOMPARE(ludvar.text(qPrintable(field)), typed);
+}
+
+void TestSoundPressureWindow::subwooferSection_data()
+{
+    QTest::addColumn<QStringList>("typed"); // channels, peak, LFE, CEA, subwoofers, distance, gain
+    QTest::addColumn<int>("summing");
+    QTest::addColumn<QStringList>("results");
+
+    const QString minus = QStringLiteral("\u2212");
+    // Worked in a separate Python script from the formulas alone (the working is in
+    // tst_subwoofer).
+    QTest::newRow("the start inputs")
+        << QStringList(7) << 0 << QStringList{"116,8 дБ", "104,1 дБ", minus + "12,6 дБ", "5"};
+    // Summed in power this would show 116,8 dB and 5.
+    QTest::newRow("the start inputs, coherent")
+        << QStringList(7) << 1 << QStringList{"123,2 дБ", "104,1 дБ", minus + "19,1 дБ", "10"};
+    QTest::newRow("7.1 with two subwoofers and room gain")
+        << QStringList{"7", "", "", "120", "2", "3", "6"} << 0
+        << QStringList{"117,3 дБ", "122,5 дБ", "+5,2 дБ", "2"};
+    QTest::newRow("eleven channels coherent, beyond 16 subwoofers")
+        << QStringList{"11", "", "", "110", "4", "4", "3"} << 1
+        << QStringList{"128,0 дБ", "113,0 дБ", minus + "15,0 дБ", "больше 16"};
+}
+
+void TestSoundPressureWindow::subwooferSection()
+{
+    QFETCH(QStringList, typed);
+    QFETCH(int, summing);
+    QFETCH(QStringList, results);
+    Ludvar ludvar;
+    ludvar.openSection(QStringLiteral("Сабвуфер"));
+    const auto* combo = ludvar.get<QComboBox>("bassSummingCombo");
+    QCOMPARE(combo->itemText(0), "по мощности");
+    QCOMPARE(combo->itemText(1), "когерентное (худший случай)");
+    QCOMPARE(combo->currentIndex(), 0);
+    QCOMPARE((QStringList{ludvar.text("channelsSpin"), ludvar.text("channelPeakEdit"),
+                          ludvar.text("lfePeakEdit"), ludvar.text("ratedLevelEdit"),
+                          ludvar.text("subwoofersSpin"), ludvar.text("subwooferDistanceEdit"),
+                          ludvar.text("roomGainEdit")}),
+             (QStringList{"5", "105", "115", "115", "1", "3,5", "0"}));
+    const char* fields[] = {"channelsSpin",   "channelPeakEdit", "lfePeakEdit",
+                            "ratedLevelEdit", "subwoofersSpin",  "subwooferDistanceEdit",
+                            "roomGainEdit"};
+    for (int i = 0; i < 7; ++i) {
+        if (!typed[i].isEmpty())
+            ludvar.type(fields[i], typed[i]);
+    }
+    ludvar.get<QComboBox>("bassSummingCombo")->setCurrentIndex(summing);
+    QVERIFY(ludvar.calculate().isEmpty());
+    QCOMPARE(ludvar.subwooferResults(), results);
+}
+
+void TestSoundPressureWindow::subwooferInputsAreReadStrictly_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("left"); // the focus moved on before the press
+
+    for (const bool left : {false, true}) {
+        const char* how = left ? ", the field left" : "";
+        QTest::addRow("2,5 channels%s", how) << "channelsSpin"
+                                             << "2,5" << left;
+        QTest::addRow("25 channels%s", how) << "channelsSpin"
+                                            << "25" << left;
+        QTest::addRow("17 subwoofers%s", how) << "subwoofersSpin"
+                                              << "17" << left;
+    }
+    QTest::newRow("no subwoofer") << "subwoofersSpin"
+                                  << "0" << false;
+    QTest::newRow("a peak with a point") << "channelPeakEdit"
+                                         << "105.5" << false;
+    QTest::newRow("a distance of 0") << "subwooferDistanceEdit"
+                                     << "0" << false;
+    QTest::newRow("a room gain in words") << "roomGainEdit"
+                                          << "много" << false;
+}
+
+void TestSoundPressureWindow::subwooferInputsAreReadStrictly()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(bool, left);
+    Ludvar ludvar;
+    ludvar.openSection(QStringLiteral("Сабвуфер"));
+    QVERIFY(ludvar.calculate().isEmpty());
+    const QStringList before = ludvar.subwooferResults();
+    QCOMPARE(before.first(), "116,8 дБ");
+    ludvar.type(qPrintable(field), typed);
+    if (left) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(focusedControl() != field);
+    }
+    const QList<CaughtBox> boxes = ludvar.calculate();
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes[0].title, "Error");
+    QCOMPARE(boxes[0].lines(), inputErrorLines);
+    QCOMPARE(ludvar.subwooferResults(), before);
+    QCOMPARE(ludvar.text(qPrintable(field)), typed);
+}
+
+// Opening the panel works each section out from the inputs as they stand; one whose inputs do not
+// add up shows "???", without a box, and leaves the others worked out.
+void TestSoundPressureWindow::openingWorksOutEachSectionOnItsOwn()
+{
+    Ludvar ludvar;
+    QVERIFY(ludvar.click("moreToggle").isEmpty());
+    QCOMPARE(ludvar.roomResults().first(), "107,0 дБ");
+    QCOMPARE(ludvar.subwooferResults().first(), "116,8 дБ");
+    ludvar.openSection(QStringLiteral("Помещение"));
+    ludvar.type("reverberationEdit", QStringLiteral("0,09"));
+    QVERIFY(ludvar.click("moreToggle").isEmpty());
+    ludvar.setDistance(QStringLiteral("1"));
+    QVERIFY(ludvar.click("moreToggle").isEmpty());
+    QCOMPARE(ludvar.roomResults(), QStringList(7, "???"));
+    QCOMPARE(ludvar.panelResults().first(), "111,0 дБ");
+    QCOMPARE(ludvar.subwooferResults().first(), "116,8 дБ");
+}
+
+void TestSoundPressureWindow::sectionHelpLinksExplain_data()
+{
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<QStringList>("phrases"); // each on a line of the box
+
+    QTest::newRow("directivity")
+        << "Помещение"
+        << "directivityHelpLink"
+        << QStringList{"У домашних колонок на средних частотах обычно от 3 до 10 дБ,",
+                       "у рупорных больше."};
+    QTest::newRow("the room's model")
+        << "Помещение"
+        << "roomModelHelpLink"
+        << QStringList{"Отражённый звук считается диффузным полем: одинаковым по всему",
+                       "Ответы для свободного поля выше остаются нижней границей.",
+                       "критическое расстояние берут постоянную помещения R = S·ᾱ / (1 − ᾱ),",
+                       "а не площадь поглощения A, как в формуле 0,057·√(Q·V / RT60):"};
+    QTest::newRow("bass summing")
+        << "Сабвуфер"
+        << "bassSummingHelpLink"
+        << QStringList{"По мощности (выбрано сначала): бас разных каналов складывается как",
+                       "+6 дБ на удвоение, — худший случай: один и тот же бас во всех каналах"};
+    QTest::newRow("room gain") << "Сабвуфер"
+                               << "roomGainHelpLink"
+                               << QStringList{"обычно от 3 до 10 дБ. Без измерений оставьте 0 дБ."};
+}
+
+void TestSoundPressureWindow::sectionHelpLinksExplain()
+{
+    QFETCH(QString, section);
+    QFETCH(QString, link);
+    QFETCH(QStringList, phrases);
+    Ludvar ludvar;
+    ludvar.openSection(section);
+    const QList<CaughtBox> boxes = ludvar.click(qPrintable(link));
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes[0].title, "Information");
+    for (const QString& phrase : phrases)
+        QVERIFY2(boxes[0].lines().contains(phrase), qPrintable(phrase));
 }
 
 } // namespace veltrane::testing

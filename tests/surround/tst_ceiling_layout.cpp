@@ -44,10 +44,10 @@ Attempt attempt(const CeilingInputs& inputs)
     Attempt result;
     try {
         result.layout = surround::ceilingLayout(inputs, russian);
-    } catch (const surround::CeilingNotAboveEars&) {
-        result.outcome = Outcome::CeilingNotAboveEars;
-    } catch (const CalculationFailure&) {
-        result.outcome = Outcome::InputError;
+    } catch (const CalculationFailure& failure) {
+        result.outcome = failure.explanation() == "Высота потолка должна быть больше высоты ушей."
+                             ? Outcome::CeilingNotAboveEars
+                             : Outcome::InputError;
     }
     return result;
 }

@@ -29,29 +29,26 @@ private Q_SLOTS:
 void TestSpacing::angleSteps_data()
 {
     QTest::addColumn<int>("position");
-    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("degrees");     // 0: none
     QTest::addColumn<QString>("spacing"); // at a distance of 10 m: 10 × the spacing factor
     const struct {
-        const char* text;
+        int degrees;
         const char* spacing;
-    } steps[] = {{"45", "7,50"},   {"50", "8,50"},  {"60", "10,00"},  {"70", "11,50"},
-                 {"80", "12,50"},  {"90", "14,00"}, {"100", "16,00"}, {"120", "17,50"},
-                 {"150", "19,00"}, {"180", "20,00"}};
+    } steps[] = {{45, "7,50"},  {50, "8,50"},   {60, "10,00"},  {70, "11,50"},  {80, "12,50"},
+                 {90, "14,00"}, {100, "16,00"}, {120, "17,50"}, {150, "19,00"}, {180, "20,00"}};
     for (int position = 0; position < 10; ++position)
         QTest::addRow("position %d", position)
-            << position << steps[position].text << steps[position].spacing;
-    QTest::newRow("left of the table") << -1 << ""
-                                       << "";
-    QTest::newRow("right of the table") << 10 << ""
-                                        << "";
+            << position << steps[position].degrees << steps[position].spacing;
+    QTest::newRow("left of the table") << -1 << 0 << "";
+    QTest::newRow("right of the table") << 10 << 0 << "";
 }
 
 void TestSpacing::angleSteps()
 {
     QFETCH(int, position);
-    QFETCH(QString, text);
+    QFETCH(int, degrees);
     QFETCH(QString, spacing);
-    QCOMPARE(angleText(position).value_or(QString()), text);
+    QCOMPARE(angleDegrees(position).value_or(0), degrees);
     if (spacing.isEmpty())
         return;
     SurroundLabels labels;

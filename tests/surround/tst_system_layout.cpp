@@ -1,4 +1,3 @@
-#include "ceiling_layout.h"
 #include "system_layout.h"
 
 #include <QTest>
@@ -8,13 +7,7 @@
 namespace veltrane::testing {
 
 // How reading the inputs ended.
-enum class Outcome {
-    Layout,
-    InputError,
-    AngleOutOfRange,
-    ListenerOutsideRoom,
-    CeilingNotAboveEars
-};
+enum class Outcome { Layout, InputError, AngleOutOfRange, ListenerOutsideRoom, RoomNotAboveEars };
 
 } // namespace veltrane::testing
 
@@ -334,7 +327,7 @@ void TestSystemLayout::inputsRead_data()
         << with([](Texts& t) { t.listenerFromFrontText = "7"; }) << Outcome::ListenerOutsideRoom
         << none << 0.0 << 0.0;
     QTest::newRow("ceiling at the ears") << with([](Texts& t) { t.heightText = "1,2"; })
-                                         << Outcome::CeilingNotAboveEars << none << 0.0 << 0.0;
+                                         << Outcome::RoomNotAboveEars << none << 0.0 << 0.0;
     QTest::newRow("room of no length")
         << with([](Texts& t) { t.lengthText = "0"; }) << Outcome::InputError << none << 0.0 << 0.0;
     QTest::newRow("negative depth") << with([](Texts& t) { t.depthText = "-0,1"; })
@@ -366,8 +359,8 @@ void TestSystemLayout::inputsRead()
         QTEST(static_cast<double>(failure.range.highest), "highest");
     } catch (const surround::ListenerOutsideRoom&) {
         ended = Outcome::ListenerOutsideRoom;
-    } catch (const surround::CeilingNotAboveEars&) {
-        ended = Outcome::CeilingNotAboveEars;
+    } catch (const surround::RoomNotAboveEars&) {
+        ended = Outcome::RoomNotAboveEars;
     } catch (const CalculationFailure&) {
         ended = Outcome::InputError;
     }

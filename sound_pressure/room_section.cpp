@@ -1,0 +1,103 @@
+#include "room_section.h"
+
+#include "ui_room_section.h"
+
+#include "common/message_boxes.h"
+#include "common/numbers.h"
+#include "common/window_basics.h"
+
+namespace veltrane::sound_pressure {
+
+namespace {
+
+QList<QLabel*> resultLabels(const Ui::RoomSection& ui)
+{
+    return {ui.roomLevelResultLabel,  ui.reverberantResultLabel, ui.criticalDistanceResultLabel,
+            ui.absorptionResultLabel, ui.schroederResultLabel,   ui.roomHeadroomResultLabel,
+            ui.roomPowerResultLabel};
+}
+
+} // namespace
+
+RoomSection::RoomSection(QWidget* parent)
+    : QWidget(parent)
+    , ui_(std::make_unique<Ui::RoomSection>())
+{
+    ui_->setupUi(this);
+    for (QLabel* result : resultLabels(*ui_))
+        makeResultLabel(result);
+    // A living room of a common size, neither bare nor heavily damped.
+    const NumberFormat format = NumberFormat::system();
+    ui_->roomLengthEdit->setText(generalNumberText(6, format));
+    ui_->roomWidthEdit->setText(generalNumberText(4.5L, format));
+    ui_->roomHeightEdit->setText(generalNumberText(2.7L, format));
+    ui_->reverberationEdit->setText(generalNumberText(0.4L, format));
+    ui_->directivityEdit->setText(generalNumberText(6, format));
+    connect(ui_->directivityHelpLink, &LinkLabel::clicked, this, &RoomSection::explainDirectivity);
+    connect(ui_->roomModelHelpLink, &LinkLabel::clicked, this, &RoomSection::explainModel);
+}
+
+RoomSection::~RoomSection() = default;
+
+RoomInputs RoomSection::inputs() const
+{
+    return {ui_->roomLengthEdit->text(), ui_->roomWidthEdit->text(), ui_->roomHeightEdit->text(),
+            ui_->reverberationEdit->text(), ui_->directivityEdit->text()};
+}
+
+void RoomSection::showLevel(const RoomLevel& level)
+{
+    const NumberFormat format = NumberFormat::system();
+    setAutoSizedText(ui_->roomLevelResultLabel,
+                     tr("%1 дБ").arg(readableNumberText(level.level, 1, format)));
+    setAutoSizedText(ui_->reverberantResultLabel,
+                     tr("%1 дБ").arg(readableNumberText(level.reverberantLevel, 1, format)));
+    setAutoSizedText(ui_->criticalDistanceResultLabel,
+                     tr("%1 м").arg(readableNumberText(level.criticalDistance, 2, format)));
+    setAutoSizedText(ui_->absorptionResultLabel,
+                     readableNumberText(level.meanAbsorption, 2, format));
+    setAutoSizedText(ui_->schroederResultLabel,
+                     tr("%1 Гц").arg(readableNumberText(level.schroederFrequency, 0, format)));
+    setAutoSizedText(ui_->roomHeadroomResultLabel,
+                     tr("%1 дБ").arg(signedFixedDecimalText(level.headroom, 1, format)));
+    setAutoSizedText(ui_->roomPowerResultLabel,
+                     level.powerNeeded
+                         ? tr("%1 Вт").arg(readableNumberText(*level.powerNeeded, 1, format))
+                         : QStringLiteral("—")); // none: not a passive speaker
+}
+
+void RoomSection::showUnknown()
+{
+    for (QLabel* result : resultLabels(*ui_))
+        setAutoSizedText(result, QStringLiteral("???"));
+}
+
+void RoomSection::explainDirectivity()
+{
+    infoBox(window(),
+            lines(tr("Индекс направленности показывает, на сколько децибел колонка громче\n"
+                     "на своей оси, чем источник той же звуковой мощности, излучающий\n"
+                     "одинаково во все стороны. Чем он больше, тем меньше звука уходит\n"
+                     "в стены и тем меньше отражённого звука в помещении.\n"
+                     "\n"
+                     "У домашних колонок на средних частотах обычно от 3 до 10 дБ,\n"
+                     "у рупорных больше.")));
+}
+
+void RoomSection::explainModel()
+{
+    infoBox(window(),
+            lines(tr("Отражённый звук считается диффузным полем: одинаковым по всему\n"
+                     "помещению и приходящим со всех сторон. Реальные помещения с сильным\n"
+                     "поглощением (средний коэффициент выше 0,2) к нему лишь приближаются,\n"
+                     "а ниже частоты Шрёдера поле определяют резонансы помещения.\n"
+                     "Ответы для свободного поля выше остаются нижней границей.\n"
+                     "\n"
+                     "Поглощение по Сэбину A = 0,161·V / RT60. Отражённый уровень и\n"
+                     "критическое расстояние берут постоянную помещения R = S·ᾱ / (1 − ᾱ),\n"
+                     "а не площадь поглощения A, как в формуле 0,057·√(Q·V / RT60):\n"
+                     "Dc = √(Q·R / 16π). Звуковые мощности колонок складываются\n"
+                     "по мощности при любом выбранном сложении: отражения складываются так.")));
+}
+
+} // namespace veltrane::sound_pressure

@@ -1,0 +1,52 @@
+#include "subwoofer.h"
+
+#include "common/arithmetic.h"
+
+#include <cmath>
+
+namespace veltrane::sound_pressure {
+
+namespace {
+
+long double powerOfTen(long double exponent)
+{
+    return arith::finite(std::pow(10.0L, exponent));
+}
+
+// A level so close to what is needed that only the arithmetic's last digits tell them apart
+// reaches it.
+constexpr long double reachTolerance = 1e-9L; // dB
+
+} // namespace
+
+SubwooferLevel calculateSubwooferLevel(const SubwooferInputs& inputs, const NumberFormat& format)
+{
+    const int channels = readIntegerInRange(inputs.channelsText, 1, maximumRedirectedChannels);
+    const long double channelPeak = readRegionalDecimal(inputs.channelPeakText, format);
+    const long double lfePeak = readRegionalDecimal(inputs.lfePeakText, format);
+    const long double ratedLevel = readRegionalDecimal(inputs.ratedLevelText, format);
+    const int subwoofers = readIntegerInRange(inputs.subwoofersText, 1, maximumSubwoofers);
+    const long double distance = readRegionalDecimal(inputs.distanceText, format);
+    if (!(distance > 0))
+        throw CalculationFailure("the subwoofers must stand some way off");
+    const long double roomGain = readRegionalDecimal(inputs.roomGainText, format);
+
+    // Decibels per tenfold of the quantity that adds: power, or sound pressure.
+    const long double perTenfold = inputs.summing == BassSumming::Coherent ? 20 : 10;
+    SubwooferLevel result;
+    result.needed =
+        arith::finite(perTenfold * arith::log10(channels * powerOfTen(channelPeak / perTenfold) +
+                                                powerOfTen(lfePeak / perTenfold)));
+    const long double oneSubwoofer =
+        arith::finite(ratedLevel - 20 * arith::log10(distance) + roomGain);
+    const auto deliveredBy = [&](int count) { return oneSubwoofer + 20 * arith::log10(count); };
+    result.delivered = arith::finite(deliveredBy(subwoofers));
+    result.headroom = arith::finite(result.delivered - result.needed);
+    for (int count = 1; count <= maximumSubwoofers && !result.subwoofersNeeded; ++count) {
+        if (deliveredBy(count) >= result.needed - reachTolerance)
+            result.subwoofersNeeded = count;
+    }
+    return result;
+}
+
+} // namespace veltrane::sound_pressure

@@ -1,0 +1,102 @@
+#include "subwoofer_section.h"
+
+#include "ui_subwoofer_section.h"
+
+#include "common/message_boxes.h"
+#include "common/numbers.h"
+#include "common/window_basics.h"
+
+namespace veltrane::sound_pressure {
+
+namespace {
+
+QList<QLabel*> resultLabels(const Ui::SubwooferSection& ui)
+{
+    return {ui.bassNeededResultLabel, ui.bassDeliveredResultLabel, ui.bassHeadroomResultLabel,
+            ui.subwoofersNeededResultLabel};
+}
+
+} // namespace
+
+SubwooferSection::SubwooferSection(QWidget* parent)
+    : QWidget(parent)
+    , ui_(std::make_unique<Ui::SubwooferSection>())
+{
+    ui_->setupUi(this);
+    for (QLabel* result : resultLabels(*ui_))
+        makeResultLabel(result);
+    // The whole numbers are read strictly, by the calculation.
+    ui_->channelsSpin->setMaximum(maximumRedirectedChannels);
+    ui_->subwoofersSpin->setMaximum(maximumSubwoofers);
+    for (SpinField* field : {ui_->channelsSpin, ui_->subwoofersSpin})
+        field->setStrict(true);
+    // Reference level: peaks of 105 dB on each channel, 10 dB more on the LFE channel.
+    const NumberFormat format = NumberFormat::system();
+    ui_->channelPeakEdit->setText(generalNumberText(105, format));
+    ui_->lfePeakEdit->setText(generalNumberText(115, format));
+    ui_->ratedLevelEdit->setText(generalNumberText(115, format));
+    ui_->subwooferDistanceEdit->setText(generalNumberText(3.5L, format));
+    ui_->roomGainEdit->setText(generalNumberText(0, format));
+    connect(ui_->bassSummingHelpLink, &LinkLabel::clicked, this, &SubwooferSection::explainSumming);
+    connect(ui_->roomGainHelpLink, &LinkLabel::clicked, this, &SubwooferSection::explainRoomGain);
+}
+
+SubwooferSection::~SubwooferSection() = default;
+
+SubwooferInputs SubwooferSection::inputs() const
+{
+    return {ui_->channelsSpin->text(),
+            ui_->channelPeakEdit->text(),
+            ui_->lfePeakEdit->text(),
+            static_cast<BassSumming>(ui_->bassSummingCombo->currentIndex()),
+            ui_->ratedLevelEdit->text(),
+            ui_->subwoofersSpin->text(),
+            ui_->subwooferDistanceEdit->text(),
+            ui_->roomGainEdit->text()};
+}
+
+void SubwooferSection::showLevel(const SubwooferLevel& level)
+{
+    const NumberFormat format = NumberFormat::system();
+    setAutoSizedText(ui_->bassNeededResultLabel,
+                     tr("%1 дБ").arg(readableNumberText(level.needed, 1, format)));
+    setAutoSizedText(ui_->bassDeliveredResultLabel,
+                     tr("%1 дБ").arg(readableNumberText(level.delivered, 1, format)));
+    setAutoSizedText(ui_->bassHeadroomResultLabel,
+                     tr("%1 дБ").arg(signedFixedDecimalText(level.headroom, 1, format)));
+    setAutoSizedText(ui_->subwoofersNeededResultLabel,
+                     level.subwoofersNeeded ? QString::number(*level.subwoofersNeeded)
+                                            : tr("больше %1").arg(maximumSubwoofers));
+}
+
+void SubwooferSection::showUnknown()
+{
+    for (QLabel* result : resultLabels(*ui_))
+        setAutoSizedText(result, QStringLiteral("???"));
+}
+
+void SubwooferSection::explainSumming()
+{
+    infoBox(window(),
+            lines(tr("Ресивер отдаёт сабвуферам бас каналов, настроенных как «маленькие»,\n"
+                     "вместе с каналом LFE. На месте слушателя нужно выдержать пики всех\n"
+                     "этих каналов сразу.\n"
+                     "\n"
+                     "По мощности (выбрано сначала): бас разных каналов складывается как\n"
+                     "несвязанные сигналы, +3 дБ на удвоение. Когерентное сложение,\n"
+                     "+6 дБ на удвоение, — худший случай: один и тот же бас во всех каналах\n"
+                     "в фазе.\n"
+                     "\n"
+                     "Сабвуферы, стоящие рядом и в фазе, складываются когерентно:\n"
+                     "+6 дБ на каждое удвоение их числа.")));
+}
+
+void SubwooferSection::explainRoomGain()
+{
+    infoBox(window(),
+            lines(tr("Усиление помещения не даёт ни одна формула: оно зависит от помещения,\n"
+                     "от места сабвуферов и слушателя. В закрытой комнате ниже 30 Гц\n"
+                     "обычно от 3 до 10 дБ. Без измерений оставьте 0 дБ.")));
+}
+
+} // namespace veltrane::sound_pressure

@@ -1,0 +1,47 @@
+#include "program_windows.h"
+
+#include "dispersion_window.h"
+#include "filter_q_window.h"
+#include "launcher_window.h"
+#include "sound_pressure_window.h"
+#include "surround_window.h"
+
+#include "support/files.h"
+
+#include <QDir>
+
+namespace veltrane::testing {
+
+const programs::Program& programNamed(const QString& name)
+{
+    for (const programs::Program* program : allPrograms) {
+        if (name == QString::fromUtf16(program->name))
+            return *program;
+    }
+    qFatal("no program is called %s", qPrintable(name));
+}
+
+std::unique_ptr<QWidget> makeWindow(const programs::Program& program, const QString& folder,
+                                    ProgramFiles files, std::chrono::milliseconds trayWait)
+{
+    const auto place = [&](const char* name, const QByteArray& contents) {
+        if (files == ProgramFiles::InPlace)
+            writeFile(QDir(folder).filePath(QLatin1String(name)), contents);
+    };
+    if (&program == &programs::soundPressure) {
+        place("speakers.db", "Вега;118\n");
+        return std::make_unique<sound_pressure::SoundPressureWindow>(folder);
+    }
+    if (&program == &programs::surround)
+        return std::make_unique<surround::SurroundWindow>();
+    if (&program == &programs::dispersion)
+        return std::make_unique<dispersion::DispersionWindow>();
+    if (&program == &programs::filterQ) {
+        place("config.ini", "[config]\nStayOnTop=0\n");
+        return std::make_unique<filter_q::FilterQWindow>(folder);
+    }
+    place("global.ini", "[tray]\nStartHidden=0\n");
+    return std::make_unique<launcher::LauncherWindow>(folder, trayWait);
+}
+
+} // namespace veltrane::testing
