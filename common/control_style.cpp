@@ -103,6 +103,12 @@ public:
             QProxyStyle::drawPrimitive(element, option, painter, widget);
             drawFieldFrame(option, painter);
             return;
+        case PE_FrameTabWidget:
+            // The pages lie on the window's own ground, which every text and outline in them is
+            // measured against, marked out from it by the boundary's line.
+            painter->fillRect(option->rect, option->palette.window());
+            outline(painter, option, option->rect);
+            return;
         default: QProxyStyle::drawPrimitive(element, option, painter, widget);
         }
     }
@@ -115,6 +121,9 @@ public:
         // flat one not at all; a focused tab bar's current tab not at all. The frame goes over
         // the outline, clear of a caption that fills the button or tab.
         if ((element == CE_PushButton || element == CE_TabBarTabLabel) && focused(option))
+            focusFrame(painter, option, option->rect);
+        // Nor does it mark the focused tab of a tab bar.
+        if (element == CE_TabBarTabLabel && focused(option))
             focusFrame(painter, option, option->rect);
     }
 

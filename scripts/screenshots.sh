@@ -4,8 +4,9 @@
 # light scheme (NAME-LANGUAGE.png) and in GNOME's dark one through Qt's GTK platform theme
 # (NAME-LANGUAGE-dark.png), each at the screen's own density and at twice it (...@2x.png);
 # ludvar, nodra and ambisk once more with their "More" panel open (NAME-more-LANGUAGE....png),
-# ambisk in its ceiling view too (ambisk-more-ceiling-LANGUAGE....png), ludvar with each further
-# section of its panel (ludvar-more-room-LANGUAGE....png, ludvar-more-subwoofer-LANGUAGE....png).
+# ambisk in its ceiling view too (ambisk-more-ceiling-LANGUAGE....png) and on its layout section's
+# plan (ambisk-more-layout-LANGUAGE....png), ludvar with each further section of its panel
+# (ludvar-more-room-LANGUAGE....png, ludvar-more-subwoofer-LANGUAGE....png).
 # Usage: scripts/screenshots.sh [FOLDER] (docs/screenshots by default); run it again whenever a
 # window changes. Installs what it needs and builds the programs first.
 set -euo pipefail
@@ -101,8 +102,8 @@ more_example() {
         keys Tab Tab Down Tab Down Down Down &&
         keys shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab space ;;
     filter_q) keys Tab Tab Tab Tab Tab Tab Tab space Tab && type_text "1${2}414" && keys Return ;;
-    surround) keys Tab space Tab Tab Tab Tab Tab Tab Down &&
-        keys shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab space ;;
+    surround) keys Tab space Tab Tab Tab Tab Tab Tab Tab Down &&
+        keys shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab space ;;
     *) return 1 ;;
     esac
 }
@@ -137,6 +138,14 @@ for look in light light@2x dark dark@2x; do
                 if [ "$role" = surround ]; then # the other view, from the calculate button
                     keys shift+Tab space
                     more_shot=$output/${veltrane_command[$role]}-more-ceiling-$language$suffix.png
+                    capture "$id" "$more_shot"
+                    echo "$more_shot"
+                    # The layout section's tab, then the 15 controls to its results' tabs and
+                    # their plan.
+                    keys Tab Tab Tab Right
+                    for _ in $(seq 15); do keys Tab; done
+                    keys Right
+                    more_shot=$output/${veltrane_command[$role]}-more-layout-$language$suffix.png
                     capture "$id" "$more_shot"
                     echo "$more_shot"
                 fi

@@ -1,4 +1,5 @@
 #include "surround_window.h"
+#include "system_layout_section.h"
 
 #include "ui_ceiling_layout_section.h"
 #include "ui_surround_window.h"
@@ -73,9 +74,15 @@ SurroundWindow::SurroundWindow(QWidget* parent)
     morePanel_ = new MorePanel(this, ui_->moreToggle);
     morePanel_->addSection(tr("Потолок"),
                            [this](QWidget* parent) { return buildCeilingSection(parent); });
+    morePanel_->addSection(tr("Раскладка"), [this](QWidget* parent) {
+        systemLayout_ = new SystemLayoutSection(parent);
+        return systemLayout_;
+    });
     connect(morePanel_, &MorePanel::openChanged, this, [this](bool open) {
-        if (open)
+        if (open) {
             workOutCeilingAtOnce();
+            systemLayout_->workOutAtOnce();
+        }
     });
 
     const NumberFormat format = NumberFormat::system();
@@ -168,8 +175,10 @@ void SurroundWindow::calculate()
                 labels, NumberFormat::system());
         },
         inputErrorText());
-    if (succeeded && morePanel_->isOpen())
+    if (succeeded && morePanel_->isOpen()) {
         calculateCeiling();
+        systemLayout_->calculate();
+    }
 }
 
 CeilingInputs SurroundWindow::ceilingInputs() const

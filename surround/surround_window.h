@@ -23,6 +23,8 @@ class QLabel;
 
 namespace veltrane::surround {
 
+class SystemLayoutSection;
+
 namespace Ui {
 class SurroundWindow;
 class CeilingLayoutSection;
@@ -64,7 +66,8 @@ private:
     std::unique_ptr<Ui::CeilingLayoutSection> ceiling_; // null until the panel first opens
     bool ceilingAngleTyped_ = false;
     SurroundSpacing surround_;
-    MorePanel* morePanel_ = nullptr; // owned by the window
+    MorePanel* morePanel_ = nullptr;              // owned by the window
+    SystemLayoutSection* systemLayout_ = nullptr; // the panel's, once it first opens
 };
 
 } // namespace veltrane::surround

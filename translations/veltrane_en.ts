@@ -1172,5 +1172,176 @@ it is 1.7 m. The height of the ceiling speaker above the floor is known as well.
         <source>%1 %</source>
         <translation>%1 %</translation>
     </message>
+    <message>
+        <source>Раскладка</source>
+        <translation>Layout</translation>
+    </message>
+</context>
+<context>
+    <name>veltrane::surround::SystemLayout</name>
+    <message>
+        <source>Фронтальные</source>
+        <translation>Front</translation>
+    </message>
+    <message>
+        <source>Боковые</source>
+        <translation>Sides</translation>
+    </message>
+    <message>
+        <source>Тыловые</source>
+        <translation>Rears</translation>
+    </message>
+    <message>
+        <source>Угол места верхних</source>
+        <translation>Top elevation</translation>
+    </message>
+    <message>
+        <source>Слушатель должен быть в помещении и дальше от стен,
+чем колонки.</source>
+        <translation>The listener must be inside the room and farther from the walls
+than the speakers.</translation>
+    </message>
+    <message>
+        <source>Высота помещения должна быть больше высоты ушей.</source>
+        <translation>The room must be higher than the ears.</translation>
+    </message>
+    <message>
+        <source>Угол «%1» должен быть от %2 до %3°.</source>
+        <translation>The angle &quot;%1&quot; must be from %2 to %3°.</translation>
+    </message>
+</context>
+<context>
+    <name>veltrane::surround::SystemLayoutSection</name>
+    <message>
+        <source>Система</source>
+        <translation>System</translation>
+    </message>
+    <message>
+        <source>Рекомендации</source>
+        <translation>Guideline</translation>
+    </message>
+    <message>
+        <source>для домашнего кинотеатра</source>
+        <translation>home cinema</translation>
+    </message>
+    <message>
+        <source>Фронтальные, °</source>
+        <translation>Front, °</translation>
+    </message>
+    <message>
+        <source>Длина помещения, м</source>
+        <translation>Room length, m</translation>
+    </message>
+    <message>
+        <source>Боковые, °</source>
+        <translation>Sides, °</translation>
+    </message>
+    <message>
+        <source>Ширина помещения, м</source>
+        <translation>Room width, m</translation>
+    </message>
+    <message>
+        <source>Тыловые, °</source>
+        <translation>Rears, °</translation>
+    </message>
+    <message>
+        <source>Высота помещения, м</source>
+        <translation>Room height, m</translation>
+    </message>
+    <message>
+        <source>Угол места верхних, °</source>
+        <translation>Top elevation, °</translation>
+    </message>
+    <message>
+        <source>Слушатель от фронта, м</source>
+        <translation>Seat from the front, m</translation>
+    </message>
+    <message>
+        <source>Колонки от стен, м</source>
+        <translation>Speakers off the walls, m</translation>
+    </message>
+    <message>
+        <source>Сдвиг вправо от оси, м</source>
+        <translation>Seat right of centre, m</translation>
+    </message>
+    <message>
+        <source>Высота ушей, м</source>
+        <translation>Ear height, m</translation>
+    </message>
+    <message>
+        <source>Скопировать таблицу</source>
+        <translation>Copy table</translation>
+    </message>
+    <message>
+        <source>Таблица</source>
+        <translation>Table</translation>
+    </message>
+    <message>
+        <source>x, м</source>
+        <translation>x, m</translation>
+    </message>
+    <message>
+        <source>y, м</source>
+        <translation>y, m</translation>
+    </message>
+    <message>
+        <source>z, м</source>
+        <translation>z, m</translation>
+    </message>
+    <message>
+        <source>До ушей, м</source>
+        <translation>To the ears, m</translation>
+    </message>
+    <message>
+        <source>Азимут, °</source>
+        <translation>Azimuth, °</translation>
+    </message>
+    <message>
+        <source>Угол места, °</source>
+        <translation>Elevation, °</translation>
+    </message>
+    <message>
+        <source>Задержка, мс</source>
+        <translation>Delay, ms</translation>
+    </message>
+    <message>
+        <source>Уровень, дБ</source>
+        <translation>Trim, dB</translation>
+    </message>
+    <message>
+        <source>План</source>
+        <translation>Plan</translation>
+    </message>
+    <message>
+        <source>Углы не выдержаны у %1: стены не дают, колонки стоят как можно ближе к ним.</source>
+        <translation>Angles not met for %1: the walls do not allow them; the speakers stand as close to them as they can.</translation>
+    </message>
+    <message>
+        <source>Колонка</source>
+        <translation>Speaker</translation>
+    </message>
+</context>
+<context>
+    <name>veltrane::surround::SystemPlan</name>
+    <message>
+        <source>%1 м</source>
+        <translation>%1 m</translation>
+    </message>
+    <message>
+        <source>План раскладки сверху</source>
+        <translation>Layout plan from above</translation>
+    </message>
+    <message>
+        <source>План раскладки сбоку</source>
+        <translation>Layout plan from the side</translation>
+    </message>
+    <message>
+        <source>Вид сверху, передняя стена вверху. Помещение %1 × %2 м, слушатель в %3 м от передней стены и в %4 м правее оси. Колонки: %5.</source>
+        <translation>Seen from above, the front wall at the top. Room %1 × %2 m, the listener %3 m from the front wall and %4 m right of the centre line. Speakers: %5.</translation>
+    </message>
+    <message>
+        <source>Вид сбоку, передняя стена слева. Высота помещения %1 м, уши на высоте %2 м, на потолке: %3.</source>
+        <translation>Seen from the side, the front wall on the left. Room height %1 m, ears at %2 m, on the ceiling: %3.</translation>
+    </message>
 </context>
 </TS>

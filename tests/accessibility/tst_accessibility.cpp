@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QSignalSpy>
 #include <QSlider>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -76,6 +77,8 @@ private Q_SLOTS:
     void moreToggleIsReadAsExpandedOrCollapsed_data();
     void moreToggleIsReadAsExpandedOrCollapsed();
     void angleIsReadInDegrees();
+    void speakerTableIsReadAsATable();
+    void layoutPlansAreDescribed();
 };
 
 void TestAccessibility::initTestCase()
@@ -180,6 +183,20 @@ void TestAccessibility::controlsAreNamed_data()
     result("ambisk", "marginsResultLabel", "1,00 × 1,00 м", "От стен до крайних колонок");
     result("ambisk", "shiftedMarginResultLabel", "—", "Смещённые ряды от торцевых стен");
     result("ambisk", "coverageResultLabel", "100,0 %", "Покрыто пола на уровне ушей");
+    input("ambisk", "systemCombo", "Система");
+    input("ambisk", "guidelineCombo", "Рекомендации");
+    input("ambisk", "frontAngleEdit", "Фронтальные, °");
+    input("ambisk", "sideAngleEdit", "Боковые, °");
+    input("ambisk", "rearAngleEdit", "Тыловые, °");
+    input("ambisk", "elevationEdit", "Угол места верхних, °");
+    input("ambisk", "depthEdit", "Колонки от стен, м");
+    input("ambisk", "layoutLengthEdit", "Длина помещения, м");
+    input("ambisk", "layoutWidthEdit", "Ширина помещения, м");
+    input("ambisk", "layoutHeightEdit", "Высота помещения, м");
+    input("ambisk", "listenerDistanceEdit", "Слушатель от фронта, м");
+    input("ambisk", "listenerOffsetEdit", "Сдвиг вправо от оси, м");
+    input("ambisk", "layoutEarHeightEdit", "Высота ушей, м");
+    action("ambisk", "copyTableButton", "Скопировать таблицу");
 
     input("fanlo", "lengthEdit", "Длина зоны покрытия");
     input("fanlo", "widthEdit", "Ширина зоны покрытия");
@@ -316,8 +333,18 @@ void TestAccessibility::tabChain_data()
     QTest::newRow("ambisk, panel open")
         << "ambisk" << QStringList{"moreToggle"}
         << wallView.first(wallView.size() - 1) +
-               QStringList{"ceilingHeightEdit", "earHeightEdit", "roomLengthEdit", "roomWidthEdit",
-                           "angleSpin",         "patternCombo",  "overlapCombo",   "distanceEdit"};
+               QStringList{"panelSections",  "ceilingHeightEdit", "earHeightEdit",
+                           "roomLengthEdit", "roomWidthEdit",     "angleSpin",
+                           "patternCombo",   "overlapCombo",      "distanceEdit"};
+    QTest::newRow("ambisk, panel open on its layout")
+        << "ambisk" << QStringList{"moreToggle", "panelSections"}
+        << wallView.first(wallView.size() - 1) +
+               QStringList{"panelSections",      "systemCombo",         "guidelineCombo",
+                           "frontAngleEdit",     "sideAngleEdit",       "rearAngleEdit",
+                           "elevationEdit",      "depthEdit",           "layoutLengthEdit",
+                           "layoutWidthEdit",    "layoutHeightEdit",    "listenerDistanceEdit",
+                           "listenerOffsetEdit", "layoutEarHeightEdit", "copyTableButton",
+                           "resultTabs",         "speakerTable",        "distanceEdit"};
     QTest::newRow("fanlo") << "fanlo" << QStringList{}
                            << QStringList{"lengthEdit", "widthEdit", "calculateButton",
                                           "lengthEdit"};
@@ -340,8 +367,13 @@ void TestAccessibility::tabChain()
     QFETCH(QStringList, clicked);
     QFETCH(QStringList, chain);
     const Program opened(program);
-    for (const QString& button : clicked)
-        QTest::mouseClick(opened.get(button), Qt::LeftButton);
+    for (const QString& button : clicked) {
+        // Tabs turn to the next page, as Ctrl+Tab turns them.
+        if (auto* tabs = qobject_cast<QTabWidget*>(opened.get(button)))
+            tabs->setCurrentIndex(tabs->currentIndex() + 1);
+        else
+            QTest::mouseClick(opened.get(button), Qt::LeftButton);
+    }
     opened.get(chain.front())->setFocus();
     QCOMPARE(testing::tabChain(chain.size() - 1), chain);
 }
@@ -491,6 +523,54 @@ void TestAccessibility::moreToggleIsReadAsExpandedOrCollapsed()
     QVERIFY(panel->isHidden());
     QVERIFY(accessible->state().collapsed);
     QVERIFY(!accessible->state().expanded);
+}
+
+// A screen reader reads the speakers' table cell by cell, each with its row's speaker and its
+// column's header, as one phrase.
+void TestAccessibility::speakerTableIsReadAsATable()
+{
+    const Program opened("ambisk");
+    QTest::mouseClick(opened.get("moreToggle"), Qt::LeftButton);
+    QAccessibleInterface* table = Program::accessible(opened.get("speakerTable"));
+    QCOMPARE(table->role(), QAccessible::Table);
+    QAccessibleTableInterface* cells = table->tableInterface();
+    QVERIFY(cells);
+    QCOMPARE(cells->rowCount(), 11); // 7.1.4
+    QCOMPARE(cells->columnCount(), 8);
+    QAccessibleInterface* cell = cells->cellAt(7, 4); // Ltf's azimuth
+    QVERIFY(cell);
+    QCOMPARE(cell->role(), QAccessible::Cell);
+    QCOMPARE(cell->text(QAccessible::Name), "−45,0");
+    QAccessibleTableCellInterface* place = cell->tableCellInterface();
+    QVERIFY(place);
+    const QList<QAccessibleInterface*> rowHeaders = place->rowHeaderCells();
+    const QList<QAccessibleInterface*> columnHeaders = place->columnHeaderCells();
+    QCOMPARE(rowHeaders.size(), 1);
+    QCOMPARE(columnHeaders.size(), 1);
+    QCOMPARE(rowHeaders.front()->text(QAccessible::Name), "Ltf");
+    QCOMPARE(columnHeaders.front()->text(QAccessible::Name), "Азимут, °");
+    QCOMPARE(cells->columnDescription(6), "Задержка, мс");
+    QCOMPARE(cells->rowDescription(0), "L");
+}
+
+void TestAccessibility::layoutPlansAreDescribed()
+{
+    const Program opened("ambisk");
+    QTest::mouseClick(opened.get("moreToggle"), Qt::LeftButton);
+    QAccessibleInterface* top = Program::accessible(opened.get("topPlan"));
+    QCOMPARE(top->text(QAccessible::Name), "План раскладки сверху");
+    QCOMPARE(top->text(QAccessible::Description),
+             "Вид сверху, передняя стена вверху. Помещение 6,00 × 4,50 м, слушатель в 3,60 м от "
+             "передней стены и в 0,00 м правее оси. Колонки: L, C, R, Ls, Rs, Lrs, Rrs, Ltf, Rtf, "
+             "Ltr, Rtr.");
+    QAccessibleInterface* side = Program::accessible(opened.get("sidePlan"));
+    QCOMPARE(side->text(QAccessible::Name), "План раскладки сбоку");
+    QCOMPARE(side->text(QAccessible::Description),
+             "Вид сбоку, передняя стена слева. Высота помещения 2,70 м, уши на высоте 1,20 м, на "
+             "потолке: Ltf, Rtf, Ltr, Rtr.");
+    // The warning, a result, is read as it shows: empty here, where every angle is met.
+    QCOMPARE(Program::accessible(opened.get("warningResultLabel"))->text(QAccessible::Name),
+             QString());
 }
 
 } // namespace veltrane::testing

@@ -64,16 +64,26 @@ std::unique_ptr<QWidget> openOnDesktop(const QString& program, const QString& de
     return window;
 }
 
-// Shows each further section of an open panel in turn, as its tab is chosen, and runs `measure`
-// on it: a section out of sight is no part of what is measured.
+// Shows each further section of an open panel in turn, as its tab is chosen, and each further page
+// of a section's own tabs, and runs `measure` on each: a page out of sight is no part of what is
+// measured.
 void forEachFurtherSection(QWidget* window, const std::function<void()>& measure)
 {
     auto* sections = window->findChild<QTabWidget*>("panelSections");
     if (!sections)
         return;
-    for (int i = 1; i < sections->count(); ++i) {
-        sections->setCurrentIndex(i);
-        measure();
+    for (int i = 0; i < sections->count(); ++i) {
+        if (i > 0) {
+            sections->setCurrentIndex(i);
+            measure();
+        }
+        for (auto* inner : sections->widget(i)->findChildren<QTabWidget*>()) {
+            for (int page = 1; page < inner->count(); ++page) {
+                inner->setCurrentIndex(page);
+                measure();
+            }
+            inner->setCurrentIndex(0);
+        }
     }
     sections->setCurrentIndex(0);
 }
@@ -180,10 +190,13 @@ void TestContrast::controlsStandOut()
     QList<BoundaryContrast> boundaries = measureBoundaries(window.get());
     if (auto* more = window->findChild<QAbstractButton*>("moreToggle")) {
         more->click();
-        if (QWidget* focused = QApplication::focusWidget())
-            focused->clearFocus();
-        boundaries += measureBoundaries(window.get());
-        forEachFurtherSection(window.get(), [&] { boundaries += measureBoundaries(window.get()); });
+        const auto measure = [&] {
+            if (QWidget* focused = QApplication::focusWidget())
+                focused->clearFocus();
+            boundaries += measureBoundaries(window.get());
+        };
+        measure();
+        forEachFurtherSection(window.get(), measure);
     }
     QVERIFY(!boundaries.isEmpty());
     QStringList faults;

@@ -112,7 +112,7 @@ void TestPanelWiring::keysOpenAndClose_data()
         const char* beforeToggle;
         const char* firstInPanel;
     } windows[] = {{"ludvar", "calculateButton", "panelSections"},
-                   {"ambisk", "calculateButton", "ceilingHeightEdit"},
+                   {"ambisk", "calculateButton", "panelSections"},
                    {"nodra", "stayOnTopCheck", "qEdit"}};
     for (const auto& [program, before, first] : windows) {
         QTest::addRow("%s, Space", program) << program << before << first << int(Qt::Key_Space);

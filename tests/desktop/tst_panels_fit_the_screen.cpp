@@ -80,9 +80,10 @@ void TestPanelsFitTheScreen::openPanelFits_data()
     QTest::newRow("ludvar, system") << ludvar << 0;
     QTest::newRow("ludvar, room") << ludvar << 1;
     QTest::newRow("ludvar, subwoofer") << ludvar << 2;
-    QTest::newRow("ambisk") << CreateWindow([](const QString&) {
-        return made(std::make_unique<surround::SurroundWindow>());
-    }) << 0;
+    const CreateWindow ambisk(
+        [](const QString&) { return made(std::make_unique<surround::SurroundWindow>()); });
+    QTest::newRow("ambisk, ceiling") << ambisk << 0;
+    QTest::newRow("ambisk, layout") << ambisk << 1;
     QTest::newRow("nodra") << CreateWindow([](const QString& programs) {
         return made(std::make_unique<filter_q::FilterQWindow>(programs));
     }) << 0;
@@ -103,7 +104,8 @@ void TestPanelsFitTheScreen::openPanelFits()
 
     boxesOf([&] { QTest::mouseClick(opened.panel->toggle(), Qt::LeftButton); });
     QVERIFY(opened.panel->isOpen());
-    if (auto* tabs = opened.panel->panel()->findChild<QTabWidget*>()) {
+    // The sections' tabs, not a section's own.
+    if (auto* tabs = opened.panel->panel()->findChild<QTabWidget*>("panelSections")) {
         QTabBar* bar = tabs->tabBar();
         QVERIFY(section < bar->count());
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(section).center());

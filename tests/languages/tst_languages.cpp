@@ -27,6 +27,7 @@
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QXmlStreamReader>
@@ -89,6 +90,10 @@ void addTextsOf(Walk& walk, const QWidget* window)
         if (const auto* tabs = qobject_cast<const QTabBar*>(widget)) {
             for (int i = 0; i < tabs->count(); ++i)
                 addText(texts, tabs->tabText(i));
+        }
+        if (const auto* table = qobject_cast<const QTableWidget*>(widget)) {
+            for (int column = 0; column < table->columnCount(); ++column)
+                addText(texts, table->horizontalHeaderItem(column)->text());
         }
         if (widget->focusPolicy() & Qt::TabFocus) {
             const QString name = QAccessible::queryAccessibleInterface(const_cast<QWidget*>(widget))
@@ -164,6 +169,22 @@ Walk walkAmbisk()
     addBoxes(walk, ambisk.click("calculateButton")); // the ceiling below the ears
     ambisk.type("earHeightEdit", QStringLiteral("1"));
     ambisk.get<QComboBox>("patternCombo")->setCurrentIndex(1); // shifted rows of their own
+    addBoxes(walk, ambisk.click("calculateButton"));
+    addTextsOf(walk, ambisk.window.get());
+    // The layout of a whole system: each box of its own, then angles the room cannot meet.
+    ambisk.get<QTabWidget>("panelSections")->setCurrentIndex(1);
+    ambisk.type("sideAngleEdit", QStringLiteral("120"));
+    addBoxes(walk, ambisk.click("calculateButton"));
+    ambisk.type("sideAngleEdit", QStringLiteral("100"));
+    ambisk.type("listenerDistanceEdit", QStringLiteral("9"));
+    addBoxes(walk, ambisk.click("calculateButton"));
+    ambisk.type("listenerDistanceEdit", QStringLiteral("2"));
+    ambisk.type("layoutHeightEdit", QStringLiteral("1"));
+    addBoxes(walk, ambisk.click("calculateButton"));
+    ambisk.type("layoutHeightEdit", QStringLiteral("3"));
+    ambisk.type("layoutWidthEdit", QStringLiteral("2"));
+    ambisk.get<QComboBox>("systemCombo")->setCurrentIndex(1); // 7.1: ITU's to choose
+    ambisk.get<QComboBox>("guidelineCombo")->setCurrentIndex(0);
     addBoxes(walk, ambisk.click("calculateButton"));
     addTextsOf(walk, ambisk.window.get());
     return walk;
@@ -348,7 +369,7 @@ void TestLanguages::englishShowsNoRussian_data()
     QTest::addColumn<QString>("program");
     QTest::addColumn<int>("boxes");
     QTest::newRow("ludvar") << "ludvar" << 7;
-    QTest::newRow("ambisk") << "ambisk" << 6;
+    QTest::newRow("ambisk") << "ambisk" << 9;
     QTest::newRow("fanlo") << "fanlo" << 1;
     QTest::newRow("nodra") << "nodra" << 7;
     QTest::newRow("hubrel") << "hubrel" << 4;

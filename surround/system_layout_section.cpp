@@ -1,0 +1,255 @@
+#include "system_layout_section.h"
+
+#include "ui_system_layout_section.h"
+
+#include "common/colour_scheme.h"
+#include "common/message_boxes.h"
+#include "common/numbers.h"
+#include "common/window_basics.h"
+
+#include <QClipboard>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QLoggingCategory>
+#include <QStandardItemModel>
+
+#include <algorithm>
+
+#include "veltrane_programs.h"
+
+namespace veltrane::surround {
+
+namespace {
+
+Q_LOGGING_CATEGORY(trace, programs::surround.traceName)
+
+constexpr int columnCount = 8;
+
+// A row of the table as shown: metres and milliseconds to two decimals, degrees and decibels to
+// one, the angles and the trim signed.
+QStringList rowTexts(const PlacedSpeaker& speaker, const NumberFormat& format)
+{
+    const auto metres = [&](long double value) { return readableNumberText(value, 2, format); };
+    const auto signedTenths = [&](long double value) {
+        return signedFixedDecimalText(value, 1, format);
+    };
+    return {metres(speaker.position.x),
+            metres(speaker.position.y),
+            metres(speaker.position.z),
+            metres(speaker.distance),
+            signedTenths(speaker.azimuth),
+            signedTenths(speaker.elevation),
+            readableNumberText(speaker.delay, 2, format),
+            signedTenths(speaker.trim)};
+}
+
+} // namespace
+
+SystemLayoutSection::SystemLayoutSection(QWidget* parent)
+    : QWidget(parent)
+    , ui_(std::make_unique<Ui::SystemLayoutSection>())
+{
+    ui_->setupUi(this);
+    makeResultLabel(ui_->warningResultLabel);
+    ui_->sidePlan->setView(SystemPlan::View::FromSide);
+    for (SurroundSystem system : allSystems)
+        ui_->systemCombo->addItem(systemName(system));
+    // Figures in the regular weight, so that a row of eight fits the panel.
+    QFont tableFont = ui_->speakerTable->font();
+    tableFont.setBold(false);
+    ui_->speakerTable->setFont(tableFont);
+    QHeaderView* header = ui_->speakerTable->horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::Stretch);
+    // x, y and z take no more than their figures, the longer headers the rest.
+    for (int column = 0; column < 3; ++column)
+        header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    // Headers wrap at their spaces, two lines high, so that the columns stay narrow.
+    header->setDefaultAlignment(Qt::Alignment::fromInt(Qt::AlignCenter | Qt::TextWordWrap));
+    header->setFixedHeight(2 * header->fontMetrics().lineSpacing() + 8);
+    // One line a speaker, as many rows in sight as the panel holds.
+    QHeaderView* rows = ui_->speakerTable->verticalHeader();
+    rows->setSectionResizeMode(QHeaderView::Fixed);
+    rows->setDefaultSectionSize(rows->fontMetrics().height() + 6);
+
+    const NumberFormat format = NumberFormat::system();
+    const auto set = [&](QLineEdit* field, long double value) {
+        field->setText(generalNumberText(value, format));
+    };
+    set(ui_->layoutLengthEdit, 6);
+    set(ui_->layoutWidthEdit, 4.5L);
+    set(ui_->layoutHeightEdit, 2.7L);
+    // A seat a little behind the room's middle, away from the back wall's reflections.
+    set(ui_->listenerDistanceEdit, 3.6L);
+    set(ui_->listenerOffsetEdit, 0);
+    set(ui_->layoutEarHeightEdit, 1.2L); // seated
+    set(ui_->depthEdit, 0.1L);
+    ui_->systemCombo->setCurrentIndex(static_cast<int>(SurroundSystem::S7_1_4));
+    ui_->guidelineCombo->setCurrentIndex(static_cast<int>(Guideline::HomeCinema));
+    chooseGuideline();
+    chooseSystem();
+
+    connect(ui_->systemCombo, &QComboBox::currentIndexChanged, this,
+            &SystemLayoutSection::chooseSystem);
+    connect(ui_->guidelineCombo, &QComboBox::currentIndexChanged, this,
+            &SystemLayoutSection::chooseGuideline);
+    connect(ui_->copyTableButton, &QPushButton::clicked, this, &SystemLayoutSection::copyTable);
+    ui_->speakerTable->installEventFilter(this);
+    showFocusInTable();
+}
+
+void SystemLayoutSection::showFocusInTable()
+{
+    // The row lit by the focus in the focus's own colour, which stands at 3:1 from the fields'
+    // ground in either scheme, where the highlight reaches less in the dark one; its text in the
+    // fields' ground colour reads on it.
+    const ColourScheme scheme = schemeOf(palette());
+    QPalette lit = palette();
+    lit.setColor(QPalette::Highlight, focusColour(scheme));
+    if (scheme == ColourScheme::Dark)
+        lit.setColor(QPalette::HighlightedText, lit.color(QPalette::Base));
+    ui_->speakerTable->setPalette(lit);
+}
+
+void SystemLayoutSection::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        showFocusInTable();
+}
+
+bool SystemLayoutSection::eventFilter(QObject* watched, QEvent* event)
+{
+    // The table shows that it has the focus by its current speaker's row, lit across.
+    if (watched == ui_->speakerTable && event->type() == QEvent::FocusIn)
+        ui_->speakerTable->selectRow(std::max(0, ui_->speakerTable->currentRow()));
+    if (watched == ui_->speakerTable && event->type() == QEvent::FocusOut)
+        ui_->speakerTable->clearSelection();
+    return QWidget::eventFilter(watched, event);
+}
+
+SystemLayoutSection::~SystemLayoutSection() = default;
+
+SystemLayoutInputs SystemLayoutSection::inputs() const
+{
+    SystemLayoutInputs inputs;
+    inputs.system = static_cast<SurroundSystem>(ui_->systemCombo->currentIndex());
+    inputs.guideline = static_cast<Guideline>(ui_->guidelineCombo->currentIndex());
+    inputs.frontText = ui_->frontAngleEdit->text();
+    inputs.sideText = ui_->sideAngleEdit->text();
+    inputs.rearText = ui_->rearAngleEdit->text();
+    inputs.elevationText = ui_->elevationEdit->text();
+    inputs.lengthText = ui_->layoutLengthEdit->text();
+    inputs.widthText = ui_->layoutWidthEdit->text();
+    inputs.heightText = ui_->layoutHeightEdit->text();
+    inputs.listenerFromFrontText = ui_->listenerDistanceEdit->text();
+    inputs.listenerOffsetText = ui_->listenerOffsetEdit->text();
+    inputs.earHeightText = ui_->layoutEarHeightEdit->text();
+    inputs.depthText = ui_->depthEdit->text();
+    return inputs;
+}
+
+void SystemLayoutSection::calculate()
+{
+    // Inputs that are numbers but do not make a room bring a box that says which.
+    const NumberFormat format = NumberFormat::system();
+    calculateOrExplain(
+        this, trace(), [&] { showLayout(systemLayout(inputs(), format)); }, inputErrorText());
+}
+
+void SystemLayoutSection::workOutAtOnce()
+{
+    const NumberFormat format = NumberFormat::system();
+    if (!calculateQuietly(trace(), [&] { showLayout(systemLayout(inputs(), format)); }))
+        showUnknown();
+}
+
+void SystemLayoutSection::showLayout(const SystemLayout& layout)
+{
+    const NumberFormat format = NumberFormat::system();
+    QTableWidget* table = ui_->speakerTable;
+    table->setRowCount(static_cast<int>(layout.speakers.size()));
+    QStringList names;
+    QStringList missed;
+    for (int row = 0; row < table->rowCount(); ++row) {
+        const PlacedSpeaker& speaker = layout.speakers[static_cast<std::size_t>(row)];
+        names << speaker.name;
+        if (!speaker.angleMet)
+            missed << speaker.name;
+        const QStringList texts = rowTexts(speaker, format);
+        for (int column = 0; column < columnCount; ++column) {
+            auto* item = new QTableWidgetItem(texts[column]);
+            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            table->setItem(row, column, item);
+        }
+    }
+    table->setVerticalHeaderLabels(names);
+    ui_->warningResultLabel->setText(
+        missed.isEmpty()
+            ? QString()
+            : tr("Углы не выдержаны у %1: стены не дают, колонки стоят как можно ближе к ним.")
+                  .arg(missed.join(QStringLiteral(", "))));
+    ui_->topPlan->showLayout(layout, format);
+    ui_->sidePlan->showLayout(layout, format);
+}
+
+void SystemLayoutSection::showUnknown()
+{
+    ui_->speakerTable->setRowCount(0);
+    ui_->warningResultLabel->setText(QStringLiteral("???"));
+    ui_->topPlan->clearLayout();
+    ui_->sidePlan->clearLayout();
+}
+
+void SystemLayoutSection::chooseSystem()
+{
+    const auto system = static_cast<SurroundSystem>(ui_->systemCombo->currentIndex());
+    // ITU gives no top speakers: a system with them takes the home-cinema guideline.
+    auto* guidelines = qobject_cast<QStandardItemModel*>(ui_->guidelineCombo->model());
+    guidelines->item(static_cast<int>(Guideline::Itu))
+        ->setEnabled(guidelineCovers(Guideline::Itu, system));
+    if (!guidelineCovers(static_cast<Guideline>(ui_->guidelineCombo->currentIndex()), system))
+        ui_->guidelineCombo->setCurrentIndex(static_cast<int>(Guideline::HomeCinema));
+    ui_->rearAngleEdit->setEnabled(hasRearSpeakers(system));
+    ui_->elevationEdit->setEnabled(hasTopSpeakers(system));
+    ui_->sidePlan->setVisible(hasTopSpeakers(system));
+}
+
+void SystemLayoutSection::chooseGuideline()
+{
+    const auto guideline = static_cast<Guideline>(ui_->guidelineCombo->currentIndex());
+    const NumberFormat format = NumberFormat::system();
+    const auto recommend = [&](QLineEdit* field, LayoutAngle angle) {
+        const auto range = angleRange(guideline, angle);
+        field->setText(range ? generalNumberText(range->recommended, format) : QString());
+        // A range of one angle leaves nothing to choose.
+        field->setReadOnly(!range || range->lowest == range->highest);
+    };
+    recommend(ui_->frontAngleEdit, LayoutAngle::Front);
+    recommend(ui_->sideAngleEdit, LayoutAngle::Side);
+    recommend(ui_->rearAngleEdit, LayoutAngle::Rear);
+    recommend(ui_->elevationEdit, LayoutAngle::Elevation);
+}
+
+QString SystemLayoutSection::tableText() const
+{
+    const QTableWidget* table = ui_->speakerTable;
+    QStringList header{tr("Колонка")};
+    for (int column = 0; column < table->columnCount(); ++column)
+        header << table->horizontalHeaderItem(column)->text();
+    QStringList lines{header.join(QLatin1Char('\t'))};
+    for (int row = 0; row < table->rowCount(); ++row) {
+        QStringList cells{table->verticalHeaderItem(row)->text()};
+        for (int column = 0; column < table->columnCount(); ++column)
+            cells << table->item(row, column)->text();
+        lines << cells.join(QLatin1Char('\t'));
+    }
+    return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
+void SystemLayoutSection::copyTable()
+{
+    QGuiApplication::clipboard()->setText(tableText());
+}
+
+} // namespace veltrane::surround

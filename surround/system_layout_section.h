@@ -1,0 +1,51 @@
+#pragma once
+
+// The panel's section that lays out a whole surround system in the user's room: the system, the
+// guideline and its angles, the room and the seat in; a table of the speakers' places, distances,
+// delays and trims, which "Скопировать таблицу" puts on the clipboard as tab-separated text, and
+// the plan from above and, with top speakers, from the side. A guideline brings its recommended
+// angles into the fields; the fields are read strictly as the calculation runs.
+
+#include "system_layout.h"
+
+#include <QWidget>
+
+#include <memory>
+
+namespace veltrane::surround {
+
+namespace Ui {
+class SystemLayoutSection;
+} // namespace Ui
+
+class SystemLayoutSection final : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit SystemLayoutSection(QWidget* parent = nullptr);
+    ~SystemLayoutSection() override;
+
+    // From the inputs as they stand, with the error box where they do not add up.
+    void calculate();
+    // As the panel opens: the same without a box, the results unknown where it fails.
+    void workOutAtOnce();
+    // The table as tab-separated lines, a header line first.
+    QString tableText() const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    SystemLayoutInputs inputs() const;
+    void showLayout(const SystemLayout& layout);
+    void showUnknown();
+    void chooseSystem();
+    void chooseGuideline();
+    void copyTable();
+    void showFocusInTable();
+
+    std::unique_ptr<Ui::SystemLayoutSection> ui_;
+};
+
+} // namespace veltrane::surround

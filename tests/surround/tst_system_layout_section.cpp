@@ -1,0 +1,405 @@
+// The panel's "Раскладка" section in ambisk's real window: typed into, worked out with the
+// window's "Рассчитать", its boxes caught, its table read and copied, its plans drawn.
+
+#include "surround_window.h"
+#include "system_plan.h"
+
+#include "common/colour_scheme.h"
+#include "common/message_boxes.h"
+#include "common/more_panel.h"
+
+#include "support/contrast.h"
+#include "support/language.h"
+#include "support/layout_check.h"
+#include "support/window_driver.h"
+
+#include <QClipboard>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QStandardItemModel>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+
+#include <map>
+
+namespace veltrane::testing {
+
+namespace {
+
+using Fields = std::map<QString, QString>;
+
+class Ambisk : public OpenWindow<surround::SurroundWindow> {
+public:
+    Ambisk() { open(); }
+
+    // The panel open on the "Раскладка" tab, as a user opens it.
+    void openLayout()
+    {
+        if (!window->morePanel()->isOpen())
+            click("moreToggle");
+        auto* tabs = get<QTabWidget>("panelSections");
+        QTabBar* bar = tabs->tabBar();
+        const int index = 1;
+        QCOMPARE_EQ(tabs->tabText(index), surround::SurroundWindow::tr("Раскладка"));
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
+        QTRY_COMPARE(tabs->currentIndex(), index);
+    }
+
+    void choose(const char* combo, int row) { get<QComboBox>(combo)->setCurrentIndex(row); }
+
+    void typeAll(const Fields& fields)
+    {
+        for (const auto& [field, text] : fields)
+            type(qPrintable(field), text);
+    }
+
+    QTableWidget* table() const { return get<QTableWidget>("speakerTable"); }
+
+    QStringList rowNames() const
+    {
+        QStringList names;
+        for (int row = 0; row < table()->rowCount(); ++row)
+            names << table()->verticalHeaderItem(row)->text();
+        return names;
+    }
+
+    QStringList row(const QString& name) const
+    {
+        QStringList cells;
+        const int index = static_cast<int>(rowNames().indexOf(name));
+        if (index < 0)
+            return cells;
+        for (int column = 0; column < table()->columnCount(); ++column)
+            cells << table()->item(index, column)->text();
+        return cells;
+    }
+
+    QStringList everyCell() const
+    {
+        QStringList cells = rowNames();
+        for (const QString& name : rowNames())
+            cells += row(name);
+        return cells;
+    }
+};
+
+enum SystemRow { S5_1, S7_1, S5_1_2, S5_1_4, S7_1_2, S7_1_4, S9_1_6 };
+enum GuidelineRow { Itu, Home };
+
+} // namespace
+
+class TestSystemLayoutSection final : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void builtAsThePanelFirstOpens();
+    void layoutHolds_data();
+    void layoutHolds();
+    void tableShowsTheLayout_data();
+    void tableShowsTheLayout();
+    void inputsThatDoNotAddUpGetTheBox_data();
+    void inputsThatDoNotAddUpGetTheBox();
+    void guidelineBringsItsAngles();
+    void copiedTablePastesBack();
+    void plansDrawTheLayout_data();
+    void plansDrawTheLayout();
+};
+
+void TestSystemLayoutSection::init()
+{
+    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+}
+
+// Nothing of the section exists before the panel opens; as it opens, it is worked out from the
+// inputs as they stand: 7.1.4 in a 6 × 4,5 × 2,7 m room.
+void TestSystemLayoutSection::builtAsThePanelFirstOpens()
+{
+    Ambisk ambisk;
+    QVERIFY(!ambisk.window->findChild<QWidget*>("SystemLayoutSection"));
+    QVERIFY(!ambisk.window->findChild<QTableWidget*>());
+    QVERIFY(ambisk.click("moreToggle").isEmpty());
+    QCOMPARE(ambisk.rowNames(),
+             (QStringList{"L", "C", "R", "Ls", "Rs", "Lrs", "Rrs", "Ltf", "Rtf", "Ltr", "Rtr"}));
+    QCOMPARE(ambisk.text("warningResultLabel"), QString());
+}
+
+void TestSystemLayoutSection::layoutHolds_data()
+{
+    addLanguageRows();
+}
+
+// Every caption fits, nothing overlaps, with the longest results: the warning naming every speaker
+// of 9.1.6 off its angle in a small room, and each of the results' pages.
+void TestSystemLayoutSection::layoutHolds()
+{
+    QFETCH(Language, language);
+    const LanguageScope scope(language);
+    Ambisk ambisk;
+    ambisk.openLayout();
+    ambisk.choose("systemCombo", S9_1_6);
+    ambisk.typeAll(
+        {{"layoutLengthEdit", "2"}, {"layoutWidthEdit", "1"}, {"listenerDistanceEdit", "1"}});
+    QVERIFY(ambisk.click("calculateButton").isEmpty());
+    QVERIFY(!ambisk.text("warningResultLabel").isEmpty());
+    // The angle stands after the "=" that ends its caption; the ceiling view covers the wall view.
+    const LayoutExceptions exceptions{
+        {{"angleValueLabel", "angleLabel"}, {"ceilingPanel", "*"}}, {}, 0};
+    VERIFY_LAYOUT(ambisk.window.get(), exceptions);
+    // The panel's scroll area has no name of its own, where the window's check stops: the section
+    // is checked as a whole of its own.
+    const QWidget* section = ambisk.get("SystemLayoutSection");
+    VERIFY_LAYOUT(section);
+    ambisk.get<QTabWidget>("resultTabs")->setCurrentIndex(1);
+    VERIFY_LAYOUT(section);
+}
+
+void TestSystemLayoutSection::tableShowsTheLayout_data()
+{
+    QTest::addColumn<int>("system");
+    QTest::addColumn<int>("guideline");
+    QTest::addColumn<Fields>("fields");
+    QTest::addColumn<QString>("speaker");
+    QTest::addColumn<QStringList>("cells");
+    QTest::addColumn<QString>("warning");
+
+    // The figures of the layout's own test (system_layout_figures.py), rounded as shown.
+    QTest::newRow("7.1.4: L, the farthest")
+        << int(S7_1_4) << int(Home) << Fields{} << "L"
+        << QStringList{"0,23", "0,10", "1,20", "4,04", "−30,0", "0,0", "0,00", "0,0"} << "";
+    QTest::newRow("7.1.4: Rtr, on the ceiling behind")
+        << int(S7_1_4) << int(Home) << Fields{} << "Rtr"
+        << QStringList{"3,31", "4,66", "2,70", "2,12", "+135,0", "+45,0", "5,60", "−5,6"} << "";
+    QTest::newRow("7.1: Lrs on the back wall")
+        << int(S7_1) << int(Home) << Fields{} << "Lrs"
+        << QStringList{"0,49", "5,90", "1,20", "2,90", "−142,5", "0,0", "3,33", "−2,9"} << "";
+    const Fields offCentre{{"layoutLengthEdit", "5"},     {"layoutWidthEdit", "4"},
+                           {"layoutHeightEdit", "2,5"},   {"listenerDistanceEdit", "2,5"},
+                           {"listenerOffsetEdit", "0,6"}, {"layoutEarHeightEdit", "1,1"}};
+    QTest::newRow("ITU 5.1 off-centre: R held in the corner")
+        << int(S5_1) << int(Itu) << offCentre << "R"
+        << QStringList{"3,90", "0,10", "1,10", "2,73", "+28,4", "0,0", "0,12", "−0,1"}
+        << "Углы не выдержаны у R: стены не дают, колонки стоят как можно ближе к ним.";
+    QTest::newRow("ITU 5.1 off-centre: Rs on the near wall")
+        << int(S5_1) << int(Itu) << offCentre << "Rs"
+        << QStringList{"3,90", "2,97", "1,10", "1,38", "+110,0", "0,0", "4,05", "−6,0"}
+        << "Углы не выдержаны у R: стены не дают, колонки стоят как можно ближе к ним.";
+    QTest::newRow("5.1.2: Ltm at 45° under 2,44 m, ears 0,91 m")
+        << int(S5_1_2) << int(Home)
+        << Fields{{"layoutHeightEdit", "2,44"}, {"layoutEarHeightEdit", "0,91"}} << "Ltm"
+        << QStringList{"0,72", "3,60", "2,44", "2,16", "−90,0", "+45,0", "5,47", "−5,4"} << "";
+    QTest::newRow("7.1.4 in 3 × 3 m at 30°: the tops in the corners")
+        << int(S7_1_4) << int(Home)
+        << Fields{{"layoutLengthEdit", "3"},
+                  {"layoutWidthEdit", "3"},
+                  {"listenerDistanceEdit", "1,5"},
+                  {"elevationEdit", "30"}}
+        << "Ltf" << QStringList{"0,10", "0,10", "2,70", "2,48", "−45,0", "+37,1", "0,00", "0,0"}
+        << "Углы не выдержаны у Ltf, Rtf, Ltr, Rtr: стены не дают, колонки стоят как можно ближе "
+           "к ним.";
+}
+
+void TestSystemLayoutSection::tableShowsTheLayout()
+{
+    QFETCH(int, system);
+    QFETCH(int, guideline);
+    QFETCH(Fields, fields);
+    QFETCH(QString, speaker);
+    Ambisk ambisk;
+    ambisk.openLayout();
+    ambisk.choose("systemCombo", system);
+    ambisk.choose("guidelineCombo", guideline);
+    ambisk.typeAll(fields);
+    QVERIFY(ambisk.click("calculateButton").isEmpty());
+    QTEST(ambisk.row(speaker), "cells");
+    QTEST(ambisk.text("warningResultLabel"), "warning");
+}
+
+void TestSystemLayoutSection::inputsThatDoNotAddUpGetTheBox_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("box");
+
+    QTest::newRow("side angle past the range")
+        << "sideAngleEdit"
+        << "111" << QStringList{"Угол «Боковые» должен быть от 90 до 110°."};
+    QTest::newRow("rear angle short of the range")
+        << "rearAngleEdit"
+        << "134,9" << QStringList{"Угол «Тыловые» должен быть от 135 до 150°."};
+    QTest::newRow("front angle past the range")
+        << "frontAngleEdit"
+        << "30,5" << QStringList{"Угол «Фронтальные» должен быть от 22 до 30°."};
+    QTest::newRow("elevation short of the range")
+        << "elevationEdit"
+        << "29"
+        << QStringList{"Угол «Угол места верхних» должен быть от 30 до "
+                       "55°."};
+    QTest::newRow("a point for the decimal") << "layoutWidthEdit"
+                                             << "4.5" << inputErrorText();
+    QTest::newRow("a word for a number") << "sideAngleEdit"
+                                         << "сто" << inputErrorText();
+    QTest::newRow("the seat at the back wall")
+        << "listenerDistanceEdit"
+        << "5,95"
+        << QStringList{"Слушатель должен быть в помещении и дальше от стен,", "чем колонки."};
+    QTest::newRow("the ceiling below the ears")
+        << "layoutHeightEdit"
+        << "1" << QStringList{"Высота помещения должна быть больше высоты ушей."};
+}
+
+// The error box says what is wrong, and the results stay as they were.
+void TestSystemLayoutSection::inputsThatDoNotAddUpGetTheBox()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    Ambisk ambisk;
+    ambisk.openLayout();
+    const QStringList before = ambisk.everyCell();
+    QVERIFY(!before.isEmpty());
+    ambisk.type(qPrintable(field), text);
+    const QList<CaughtBox> boxes = ambisk.click("calculateButton");
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes.front().icon, QMessageBox::Critical);
+    QTEST(boxes.front().lines(), "box");
+    QCOMPARE(ambisk.everyCell(), before);
+}
+
+void TestSystemLayoutSection::guidelineBringsItsAngles()
+{
+    Ambisk ambisk;
+    ambisk.openLayout();
+    const auto angles = [&] {
+        return QStringList{ambisk.text("frontAngleEdit"), ambisk.text("sideAngleEdit"),
+                           ambisk.text("rearAngleEdit"), ambisk.text("elevationEdit")};
+    };
+    QCOMPARE(ambisk.get<QComboBox>("systemCombo")->currentText(), "7.1.4");
+    QCOMPARE(angles(), (QStringList{"30", "100", "142,5", "45"}));
+    const auto* itu =
+        qobject_cast<QStandardItemModel*>(ambisk.get<QComboBox>("guidelineCombo")->model())
+            ->item(Itu);
+    QVERIFY(!itu->isEnabled()); // no top speakers in ITU's layouts
+
+    ambisk.choose("systemCombo", S7_1);
+    QVERIFY(itu->isEnabled());
+    ambisk.choose("guidelineCombo", Itu);
+    QCOMPARE(angles(), (QStringList{"30", "110", "135", ""}));
+    QVERIFY(ambisk.get<QLineEdit>("frontAngleEdit")->isReadOnly()); // 30° and no other
+    QVERIFY(!ambisk.get<QLineEdit>("elevationEdit")->isEnabled());
+    QVERIFY(ambisk.click("calculateButton").isEmpty());
+    QCOMPARE(ambisk.row("Ls").at(4), "−110,0");
+
+    // A system with top speakers takes the home-cinema guideline back.
+    ambisk.choose("systemCombo", S9_1_6);
+    QCOMPARE(ambisk.get<QComboBox>("guidelineCombo")->currentIndex(), int(Home));
+    QCOMPARE(angles(), (QStringList{"30", "100", "142,5", "45"}));
+    QVERIFY(ambisk.click("calculateButton").isEmpty());
+    QCOMPARE(ambisk.rowNames().size(), 15);
+}
+
+// "Скопировать таблицу" puts the table on the clipboard; pasted into a text field it reads back
+// as a header line and a line a speaker, tab-separated, as the table shows them.
+void TestSystemLayoutSection::copiedTablePastesBack()
+{
+    Ambisk ambisk;
+    ambisk.openLayout();
+    QGuiApplication::clipboard()->clear();
+    QVERIFY(ambisk.click("copyTableButton").isEmpty());
+
+    QPlainTextEdit pasted;
+    pasted.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&pasted));
+    pasted.setFocus();
+    QTest::keyClick(&pasted, Qt::Key_V, Qt::ControlModifier);
+    QTRY_VERIFY(!pasted.toPlainText().isEmpty());
+
+    const QStringList lines = pasted.toPlainText().split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 1 + 11);
+    QCOMPARE(lines.front().split(u'\t'),
+             (QStringList{"Колонка", "x, м", "y, м", "z, м", "До ушей, м", "Азимут, °",
+                          "Угол места, °", "Задержка, мс", "Уровень, дБ"}));
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const QStringList cells = lines[i].split(u'\t');
+        QCOMPARE(cells.size(), 9);
+        QCOMPARE(cells.mid(1), ambisk.row(cells.front()));
+    }
+    QCOMPARE(lines[1], "L\t0,23\t0,10\t1,20\t4,04\t−30,0\t0,0\t0,00\t0,0");
+}
+
+void TestSystemLayoutSection::plansDrawTheLayout_data()
+{
+    QTest::addColumn<int>("system");
+    QTest::addColumn<bool>("sideView");
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("5.1, light") << int(S5_1) << false << false;
+    QTest::newRow("5.1, dark") << int(S5_1) << false << true;
+    QTest::newRow("7.1.4, light") << int(S7_1_4) << true << false;
+    QTest::newRow("7.1.4, dark") << int(S7_1_4) << true << true;
+}
+
+// Each speaker a mark where the layout puts it, the listener in a colour of its own, each at 3:1
+// against the floor in either scheme; the side view only for a system with top speakers.
+void TestSystemLayoutSection::plansDrawTheLayout()
+{
+    QFETCH(int, system);
+    QFETCH(bool, sideView);
+    QFETCH(bool, dark);
+    Ambisk ambisk;
+    ambisk.window->setPalette(windowPalette(dark ? ColourScheme::Dark : ColourScheme::Light));
+    ambisk.openLayout();
+    ambisk.choose("systemCombo", system);
+    QVERIFY(ambisk.click("calculateButton").isEmpty());
+    auto* tabs = ambisk.get<QTabWidget>("resultTabs");
+    tabs->setCurrentIndex(1);
+    auto* top = ambisk.get<surround::SystemPlan>("topPlan");
+    auto* side = ambisk.get<surround::SystemPlan>("sidePlan");
+    QTRY_VERIFY(top->isVisible());
+    QCOMPARE(side->isVisible(), sideView);
+
+    const QPalette palette = top->palette();
+    const QColor floor = palette.color(QPalette::Base);
+    const QColor ink = palette.color(QPalette::Text);
+    const QColor listener = resultColour(dark ? ColourScheme::Dark : ColourScheme::Light);
+    QVERIFY(contrastRatio(ink, floor) >= 3);
+    QVERIFY(contrastRatio(listener, floor) >= 3);
+    QVERIFY(contrastRatio(listener, ink) > 1.5); // told apart from the speakers
+
+    const QImage image = top->grab().toImage();
+    const qreal ratio = image.devicePixelRatio();
+    const auto colourAt = [&](QPointF at) { return image.pixelColor((at * ratio).toPoint()); };
+    QCOMPARE(colourAt(top->pointOf({2.25L, 3.6L, 1.2L})), listener);
+    // The dots of the speakers at the ears' height: L, C, R, and Ls and Rs at 100°.
+    for (const surround::Point3& speaker :
+         {surround::Point3{0.22927L, 0.1L, 1.2L}, surround::Point3{2.25L, 0.1L, 1.2L},
+          surround::Point3{4.27073L, 0.1L, 1.2L}, surround::Point3{0.1L, 3.9791L, 1.2L},
+          surround::Point3{4.4L, 3.9791L, 1.2L}})
+        QCOMPARE(colourAt(top->pointOf(speaker)), ink);
+    // Away from every mark, the floor.
+    QCOMPARE(colourAt(top->pointOf({3.5L, 1.5L, 1.2L})), floor);
+    QVERIFY(top->accessibleDescription().startsWith(
+        "Вид сверху, передняя стена вверху. Помещение 6,00 × 4,50 м, слушатель в 3,60 м от "
+        "передней стены и в 0,00 м правее оси."));
+    if (sideView) {
+        QVERIFY(side->accessibleDescription().endsWith("на потолке: Ltf, Rtf, Ltr, Rtr."));
+        const QImage seen = side->grab().toImage();
+        // Ltf and Rtf seen from the side: one ring on the ceiling 2,54 m from the front wall.
+        const QPoint ring = (side->pointOf({1.18934L, 2.53934L, 2.7L}) * ratio).toPoint();
+        bool inked = false;
+        for (int dy = 2; dy <= 5; ++dy)
+            inked = inked || seen.pixelColor(ring + QPoint(0, dy)) == ink;
+        QVERIFY(inked);
+        QVERIFY(seen.pixelColor(ring + QPoint(0, 1)) != ink); // a ring, not a dot
+    }
+}
+
+} // namespace veltrane::testing
+
+QTEST_MAIN(veltrane::testing::TestSystemLayoutSection)
+#include "tst_system_layout_section.moc"
