@@ -122,9 +122,6 @@ public:
         // the outline, clear of a caption that fills the button or tab.
         if ((element == CE_PushButton || element == CE_TabBarTabLabel) && focused(option))
             focusFrame(painter, option, option->rect);
-        // Nor does it mark the focused tab of a tab bar.
-        if (element == CE_TabBarTabLabel && focused(option))
-            focusFrame(painter, option, option->rect);
     }
 
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,

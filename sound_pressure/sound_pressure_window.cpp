@@ -88,19 +88,13 @@ SoundPressureWindow::SoundPressureWindow(const QString& programDirectory, QWidge
     makeResultLabel(ui_->splCaptionLabel);
     makeResultLabel(ui_->splResultLabel);
     morePanel_ = new MorePanel(this, ui_->moreToggle);
-    // Each section on the window's own ground, not the tab pane's lighter one, on which the
-    // results' colour and the fields' borders would not stand out enough.
-    morePanel_->addSection(tr("Система"), [this](QWidget* page) {
-        page->setAutoFillBackground(true);
-        return buildSystemSection(page);
-    });
+    morePanel_->addSection(tr("Система"),
+                           [this](QWidget* page) { return buildSystemSection(page); });
     morePanel_->addSection(tr("Помещение"), [this](QWidget* page) {
-        page->setAutoFillBackground(true);
         room_ = new RoomSection(page);
         return room_;
     });
     morePanel_->addSection(tr("Сабвуфер"), [this](QWidget* page) {
-        page->setAutoFillBackground(true);
         subwoofer_ = new SubwooferSection(page);
         return subwoofer_;
     });
