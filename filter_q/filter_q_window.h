@@ -43,7 +43,6 @@ public:
     ~FilterQWindow() override;
 
     const ResultList& resultList() const { return results_; }
-    MorePanel* morePanel() const { return morePanel_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -41,8 +41,6 @@ public:
                                  QWidget* parent = nullptr);
     ~SoundPressureWindow() override;
 
-    MorePanel* morePanel() const { return morePanel_; }
-
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

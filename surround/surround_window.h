@@ -40,8 +40,6 @@ public:
     explicit SurroundWindow(QWidget* parent = nullptr);
     ~SurroundWindow() override;
 
-    MorePanel* morePanel() const { return morePanel_; }
-
 private:
     // The panel's results, in their order.
     QList<QLabel*> ceilingResults() const;

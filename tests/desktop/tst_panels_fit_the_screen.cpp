@@ -4,12 +4,9 @@
 // the screen's free area, and every control of the panel in sight or in reach of its scroll bar,
 // in each of the panel's sections.
 
-#include "filter_q_window.h"
-#include "sound_pressure_window.h"
-#include "surround_window.h"
-
 #include "common/more_panel.h"
 
+#include "support/program_windows.h"
 #include "support/window_driver.h"
 
 #include <QPushButton>
@@ -22,24 +19,11 @@
 #include <QTest>
 #include <QWindow>
 
-#include <functional>
-
-struct PanelWindow {
-    std::unique_ptr<QWidget> window;
-    veltrane::MorePanel* panel = nullptr;
-};
-using CreateWindow = std::function<PanelWindow(const QString& programs)>;
-Q_DECLARE_METATYPE(CreateWindow)
+#include <memory>
 
 namespace veltrane::testing {
 
 namespace {
-
-template <typename Window> PanelWindow made(std::unique_ptr<Window> window)
-{
-    MorePanel* panel = window->morePanel();
-    return {std::move(window), panel};
-}
 
 QString describe(const QRect& rect)
 {
@@ -72,40 +56,35 @@ void TestPanelsFitTheScreen::initTestCase()
 
 void TestPanelsFitTheScreen::openPanelFits_data()
 {
-    QTest::addColumn<CreateWindow>("create");
+    QTest::addColumn<QString>("program");
     QTest::addColumn<int>("section"); // the tab shown; 0 for a panel of one section
-    const CreateWindow ludvar([](const QString& programs) {
-        return made(std::make_unique<sound_pressure::SoundPressureWindow>(programs));
-    });
-    QTest::newRow("ludvar, system") << ludvar << 0;
-    QTest::newRow("ludvar, room") << ludvar << 1;
-    QTest::newRow("ludvar, subwoofer") << ludvar << 2;
-    const CreateWindow ambisk(
-        [](const QString&) { return made(std::make_unique<surround::SurroundWindow>()); });
-    QTest::newRow("ambisk, ceiling") << ambisk << 0;
-    QTest::newRow("ambisk, layout") << ambisk << 1;
-    QTest::newRow("nodra") << CreateWindow([](const QString& programs) {
-        return made(std::make_unique<filter_q::FilterQWindow>(programs));
-    }) << 0;
+    QTest::newRow("ludvar, system") << "ludvar" << 0;
+    QTest::newRow("ludvar, room") << "ludvar" << 1;
+    QTest::newRow("ludvar, subwoofer") << "ludvar" << 2;
+    QTest::newRow("ambisk, ceiling") << "ambisk" << 0;
+    QTest::newRow("ambisk, layout") << "ambisk" << 1;
+    QTest::newRow("nodra") << "nodra" << 0;
 }
 
 void TestPanelsFitTheScreen::openPanelFits()
 {
-    QFETCH(CreateWindow, create);
+    QFETCH(QString, program);
     QFETCH(int, section);
     QTemporaryDir programs; // a folder without the programs' files: their boxes are answered
-    PanelWindow opened;
+    std::unique_ptr<QWidget> opened;
     boxesOf([&] {
-        opened = create(programs.path());
-        showActive(opened.window.get());
+        opened = makeWindow(programNamed(program), programs.path(), ProgramFiles::AsTheyAre);
+        showActive(opened.get());
     });
-    QWidget* window = opened.window.get();
+    QWidget* window = opened.get();
+    const auto* more = window->findChild<MorePanel*>();
+    QVERIFY(more);
     QTRY_VERIFY_WITH_TIMEOUT(!window->windowHandle()->frameMargins().isNull(), 20000);
 
-    boxesOf([&] { QTest::mouseClick(opened.panel->toggle(), Qt::LeftButton); });
-    QVERIFY(opened.panel->isOpen());
+    boxesOf([&] { QTest::mouseClick(more->toggle(), Qt::LeftButton); });
+    QVERIFY(more->isOpen());
     // The sections' tabs, not a section's own.
-    if (auto* tabs = opened.panel->panel()->findChild<QTabWidget*>("panelSections")) {
+    if (auto* tabs = more->panel()->findChild<QTabWidget*>("panelSections")) {
         QTabBar* bar = tabs->tabBar();
         QVERIFY(section < bar->count());
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(section).center());
@@ -124,7 +103,7 @@ void TestPanelsFitTheScreen::openPanelFits()
 
     // Every control of the panel lies inside the window; or the panel scrolls, its scroll area
     // inside the window with a scroll bar to bring each into sight.
-    QWidget* panel = opened.panel->panel();
+    QWidget* panel = more->panel();
     auto* scroller = panel->findChild<QScrollArea*>();
     QVERIFY(scroller);
     const bool scrolls =

@@ -50,7 +50,7 @@ public:
     // the drop-downs' rows.
     void setCeiling(int anglePosition, const QStringList& fields, int pattern, int overlap)
     {
-        if (!window->morePanel()->isOpen())
+        if (!window->findChild<MorePanel*>()->isOpen())
             click("moreToggle");
         get<QSlider>("angleSlider")->setValue(anglePosition);
         const char* names[] = {"ceilingHeightEdit", "earHeightEdit", "roomLengthEdit",

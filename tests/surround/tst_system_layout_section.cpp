@@ -42,7 +42,7 @@ public:
     // The panel open on the "Раскладка" tab, as a user opens it.
     void openLayout()
     {
-        if (!window->morePanel()->isOpen())
+        if (!window->findChild<MorePanel*>()->isOpen())
             click("moreToggle");
         auto* tabs = get<QTabWidget>("panelSections");
         QTabBar* bar = tabs->tabBar();
