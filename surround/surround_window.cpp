@@ -175,10 +175,9 @@ void SurroundWindow::calculate()
                 labels, NumberFormat::system());
         },
         inputErrorText());
-    if (succeeded && morePanel_->isOpen()) {
-        calculateCeiling();
+    // One box at the most for one calculation: the layout waits for the ceiling's inputs.
+    if (succeeded && morePanel_->isOpen() && calculateCeiling())
         systemLayout_->calculate();
-    }
 }
 
 CeilingInputs SurroundWindow::ceilingInputs() const
@@ -192,10 +191,10 @@ CeilingInputs SurroundWindow::ceilingInputs() const
             static_cast<CeilingOverlap>(ceiling_->overlapCombo->currentIndex())};
 }
 
-void SurroundWindow::calculateCeiling()
+bool SurroundWindow::calculateCeiling()
 {
     const NumberFormat format = NumberFormat::system();
-    calculateOrExplain(
+    return calculateOrExplain(
         this, trace(), [&] { showCeilingLayout(ceilingLayout(ceilingInputs(), format), format); },
         inputErrorText());
 }

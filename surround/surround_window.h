@@ -51,7 +51,7 @@ private:
     void followTrackBar();
     // Reads the panel's angle strictly: a text that is no whole number from 1 to 180 throws.
     CeilingInputs ceilingInputs() const;
-    void calculateCeiling();
+    bool calculateCeiling();
     // As the panel opens: its results from the inputs as they stand.
     void workOutCeilingAtOnce();
     void showCeilingLayout(const CeilingLayout& layout, const NumberFormat& format);

@@ -487,6 +487,8 @@ void TestSurroundWindow::ceilingFailureKeepsThePanel()
     const QString planBefore = ambisk.get("ceilingPlan")->accessibleDescription();
 
     ambisk.setCeiling(5, fields, 0, 1);
+    // The layout section's inputs are wrong too: still one box, the ceiling's.
+    ambisk.type("layoutLengthEdit", QStringLiteral("шесть"));
     const auto boxes = ambisk.click("calculateButton");
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes[0].title, "Error");
