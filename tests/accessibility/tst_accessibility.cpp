@@ -15,6 +15,7 @@
 #include <QAccessibleValueInterface>
 #include <QApplication>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QTabWidget>
@@ -545,6 +546,12 @@ void TestAccessibility::speakerTableIsReadAsATable()
     QVERIFY(place);
     const QList<QAccessibleInterface*> rowHeaders = place->rowHeaderCells();
     const QList<QAccessibleInterface*> columnHeaders = place->columnHeaderCells();
+    // Qt makes the header cells for the caller, in no registry: only through one can they go.
+    const auto deleteHeaders = qScopeGuard([&] {
+        for (QAccessibleInterface* header : rowHeaders + columnHeaders)
+            QAccessible::deleteAccessibleInterface(
+                QAccessible::registerAccessibleInterface(header));
+    });
     QCOMPARE(rowHeaders.size(), 1);
     QCOMPARE(columnHeaders.size(), 1);
     QCOMPARE(rowHeaders.front()->text(QAccessible::Name), "Ltf");
