@@ -32,6 +32,8 @@
 #include <QTest>
 #include <QXmlStreamReader>
 
+#include <algorithm>
+
 namespace veltrane::testing {
 
 using namespace std::chrono_literals;
@@ -255,7 +257,12 @@ Walk walkHubrel()
         // The missing settings at once, then, as there is no tray, the window and why.
         if (!QTest::qWaitFor([&] { return catcher.count() == 2; }, 30'000))
             qFatal("hubrel showed %d boxes at start, not 2", int(catcher.count()));
-        addBoxes(walk, catcher.boxes());
+        // The two may come either way round: the wait for a tray can end inside the settings
+        // box's own event loop. Taken by their kind, for the walks to compare.
+        QList<CaughtBox> atStart = catcher.boxes();
+        std::sort(atStart.begin(), atStart.end(),
+                  [](const CaughtBox& a, const CaughtBox& b) { return a.icon < b.icon; });
+        addBoxes(walk, atStart);
     }
     showActive(window.get());
     WindowDriver hubrel(window.get());
